@@ -1,0 +1,95 @@
+#include "core/program_folder.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+namespace core {
+
+namespace {
+
+std::string& folderOverride()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string executableFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return ".";
+    std::string path(buffer, static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+std::string programFolder()
+{
+    if (!folderOverride().empty())
+        return folderOverride();
+    static const std::string folder = executableFolder();
+    return folder;
+}
+
+void setProgramFolder(const std::string& folder)
+{
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/')
+        f.pop_back();
+    folderOverride() = f;
+}
+
+std::string resolveCaseInsensitive(const std::string& path)
+{
+    if (exists(path))
+        return path;
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return path;
+    std::string found;
+    while (dirent* entry = ::readdir(d)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    if (found.empty())
+        return path;
+    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + found;
+}
+
+std::string programPath(const std::string& relative)
+{
+    std::string path = programFolder();
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const auto end = relative.find('/', start);
+        const std::string part = relative.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty())
+            path = resolveCaseInsensitive(path + "/" + part);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return path;
+}
+
+} // namespace core
