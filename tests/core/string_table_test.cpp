@@ -1,5 +1,5 @@
 // The numbered string table: completeness of every page block in both wordings, exact texts
-// from the description, a clean embedded file, the wording offset and absent numbers.
+// as the pages show them, a clean embedded file, the wording offset and absent numbers.
 #include "core/page_catalogue.h"
 #include "core/session_state.h"
 #include "core/string_table.h"
@@ -61,7 +61,7 @@ struct Row {
     const char* text;
 };
 
-// Texts as the description gives them; both wordings where a page names them.
+// Texts exactly as the pages show them; both wordings where they differ.
 constexpr Row kExactTexts[] = {
     // Question 1
     {2, "Question 1 of 16"},
