@@ -1,0 +1,64 @@
+#include "core/answer_file.h"
+
+#include "core/page_catalogue.h"
+#include "core/session_state.h"
+#include "core/text_file.h"
+
+namespace core {
+
+std::string pageAnswerFilePath(std::string_view fileStem)
+{
+    const SessionState& s = state();
+    return s.gsWorkFolder + s.gsPlanName + "-" + std::string(fileStem) + ".txt";
+}
+
+std::string pageAnswerFilePath(PageId question)
+{
+    return pageAnswerFilePath(catalogueEntry(question).fileStem);
+}
+
+std::vector<std::string> answerFileLines(const std::string& caption,
+                                         const std::vector<AnswerLine>& answers)
+{
+    std::vector<std::string> lines;
+    lines.reserve(answers.size() + 1);
+    lines.push_back("[" + caption + "]");
+    for (const AnswerLine& answer : answers)
+        lines.push_back(answer.key + "=" + answer.value);
+    return lines;
+}
+
+void writeAnswerFile(const std::string& path, const std::string& caption,
+                     const std::vector<AnswerLine>& answers)
+{
+    writeTextFile(path, answerFileLines(caption, answers));
+}
+
+std::vector<AnswerLine> answerLinesOf(const std::vector<std::string>& lines)
+{
+    std::vector<AnswerLine> answers;
+    for (const std::string& line : lines) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        answers.push_back({line.substr(0, equals), line.substr(equals + 1)});
+    }
+    return answers;
+}
+
+std::vector<AnswerLine> readAnswerLines(const std::string& path)
+{
+    return answerLinesOf(readTextLines(path));
+}
+
+std::vector<std::string> readAnswerValues(const std::string& path)
+{
+    std::vector<std::string> values;
+    if (!fileExists(path))
+        return values;
+    for (AnswerLine& answer : readAnswerLines(path))
+        values.push_back(std::move(answer.value));
+    return values;
+}
+
+} // namespace core

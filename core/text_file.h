@@ -1,0 +1,29 @@
+#pragma once
+// The wizard's own text files (page answer files, the session file): Windows-1252 bytes on
+// disk, UTF-8 in memory, every line ended by CR LF when written.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Whether an entry that is not a folder exists at `path`.
+bool fileExists(const std::string& path);
+
+// The whole file as bytes. Throws core::RuntimeError (53 for a missing file, 75 for a folder).
+std::string readFileBytes(const std::string& path);
+
+// The lines of a text: each ends at CR LF, at a lone CR or at a lone LF; a last line without
+// an end counts; an empty text has no line.
+std::vector<std::string> splitLines(std::string_view text);
+
+// The lines of a file, converted from Windows-1252. Throws like readFileBytes.
+std::vector<std::string> readTextLines(const std::string& path);
+
+// The bytes of a file holding these lines: each converted to Windows-1252 and ended by CR LF.
+std::string textFileBytes(const std::vector<std::string>& lines);
+
+// Writes the lines as the whole file, through writeFileAtomically.
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+} // namespace core

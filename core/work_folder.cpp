@@ -1,0 +1,82 @@
+#include "core/work_folder.h"
+
+#include "core/runtime_error.h"
+#include "core/session_state.h"
+#include "core/text_file.h"
+
+#include <dirent.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Case-insensitive name order; names that differ only in case keep a fixed order.
+bool listedBefore(const std::string& a, const std::string& b)
+{
+    const int folded = ::strcasecmp(a.c_str(), b.c_str());
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+} // namespace
+
+std::string workFolderOf(const std::string& sessionFile, const std::string& planName)
+{
+    const auto slash = sessionFile.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : sessionFile.substr(0, slash + 1);
+    return folder + planName + "b/";
+}
+
+bool isPageAnswerFileName(std::string_view fileName, std::string_view planName)
+{
+    constexpr std::string_view kQuestion = "-q";
+    constexpr std::string_view kEnding = ".txt";
+    const std::size_t prefix = planName.size() + kQuestion.size();
+    if (fileName.size() < prefix + kEnding.size())
+        return false;
+    return equalsIgnoringCase(fileName.substr(0, planName.size()), planName)
+        && equalsIgnoringCase(fileName.substr(planName.size(), kQuestion.size()), kQuestion)
+        && equalsIgnoringCase(fileName.substr(fileName.size() - kEnding.size()), kEnding);
+}
+
+std::vector<std::string> pageAnswerFiles()
+{
+    const SessionState& s = state();
+    if (s.gsWorkFolder.empty())
+        return {};  // no session chosen
+    std::vector<std::string> names;
+    DIR* folder = ::opendir(s.gsWorkFolder.c_str());
+    if (!folder) {
+        if (errno == ENOENT)
+            return {};
+        throw errorFromErrno(errno);
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (isPageAnswerFileName(name, s.gsPlanName) && fileExists(s.gsWorkFolder + name))
+            names.push_back(name);
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(folder);
+    if (err != 0)
+        throw errorFromErrno(err);
+    std::sort(names.begin(), names.end(), listedBefore);
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names)
+        paths.push_back(s.gsWorkFolder + name);
+    return paths;
+}
+
+} // namespace core

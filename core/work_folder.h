@@ -1,0 +1,23 @@
+#pragma once
+// The session's work folder beside the session file and the page answer files it holds.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Folder of the session file + plan name + "b/", for example "/plans/Acmeb/" for
+// "/plans/Acme.QAW" (a bare file name gives a folder relative to the current one).
+std::string workFolderOf(const std::string& sessionFile, const std::string& planName);
+
+// Whether a file name is <plan name>-q<anything>.txt, compared without regard to ASCII case.
+bool isPageAnswerFileName(std::string_view fileName, std::string_view planName);
+
+// Full paths of the session's page answer files in its work folder, in the order of their
+// names compared without regard to case ("-q1", "-q10" ... "-q16", "-q2", "-q3", "-q3a" ...).
+// Folders are left out; other plans' files and other files are never included. A missing work
+// folder, or no session at all, holds none; a folder that cannot be read throws
+// core::RuntimeError.
+std::vector<std::string> pageAnswerFiles();
+
+} // namespace core
