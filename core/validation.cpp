@@ -1,0 +1,116 @@
+#include "core/validation.h"
+
+#include "core/numbers.h"
+#include "core/runtime_error.h"
+#include "core/session_state.h"
+#include "core/string_table.h"
+#include "core/user_messages.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+constexpr const char* kIncorrectValue = "Enter a correct value";
+constexpr const char* kPercentFormat = "0%";
+
+void reject(const std::string& message)
+{
+    state().gbValueOk = kFalse;
+    showMessage(message, MessageIcon::Critical);
+}
+
+std::string rangeMessage(const std::string& minimum, const std::string& maximum)
+{
+    return loadString(5105) + " " + minimum + " " + loadString(5106) + " " + maximum;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole percentage as typed: digits, a leading "-" and a trailing "%" allowed, at least one
+// digit.
+bool isPercentageText(const std::string& value)
+{
+    const std::size_t last = value.size() - 1;
+    bool anyDigit = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const bool allowed = isDigit(c) || (i == 0 && last > 0 && c == '-') || (i == last && last > 0 && c == '%');
+        if (!allowed)
+            return false;
+        anyDigit = anyDigit || isDigit(c);
+    }
+    return anyDigit;
+}
+
+std::string percentText(const std::string& text)
+{
+    return formatNumber(leadingNumber(text) / 100, kPercentFormat);
+}
+
+std::string validatePercentage(const std::string& value, const FieldRule& rule)
+{
+    if (value.empty())
+        return kPercentFormat;
+    if (!isPercentageText(value)) {
+        reject(kIncorrectValue);
+        return kPercentFormat;
+    }
+    const std::string minimum = percentText(rule.MinValue);
+    const std::string maximum = percentText(rule.MaxValue);
+    const std::string result = percentText(value);
+    // Compared by the leading numbers of the texts as shown, so the display's rounding counts.
+    const double number = leadingNumber(result);
+    const bool inRange = std::isfinite(number) && leadingNumber(minimum) <= number && number <= leadingNumber(maximum);
+    if (!inRange) {
+        reject(rangeMessage(minimum, maximum));
+        return kPercentFormat;
+    }
+    return result;
+}
+
+std::string validateAmount(const std::string& value, const FieldRule& rule)
+{
+    constexpr const char* kSafeAmount = "$0";
+    if (value.empty() || value == kSafeAmount)
+        return kSafeAmount;
+    const std::string result = formatText(value, rule.Format);
+    const std::string minimum = formatText(rule.MinValue, rule.Format);
+    const std::string maximum = formatText(rule.MaxValue, rule.Format);
+    try {
+        // Compared as the texts show them, so a value is compared after the format's rounding.
+        const Currency amount = toCurrency(result);
+        if (toCurrency(minimum) <= amount && amount <= toCurrency(maximum))
+            return result;
+        reject(rangeMessage(minimum, maximum));
+    } catch (const RuntimeError& error) {
+        reject(error.number() == ErrorNumber::Overflow ? rangeMessage(minimum, maximum) : kIncorrectValue);
+    }
+    return kSafeAmount;
+}
+
+} // namespace
+
+std::string ValidateField(const std::string& value, int fieldIndex)
+{
+    state().gbValueOk = kTrue;
+    const auto& rules = state().gaFieldRule;
+    if (fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= rules.size())
+        return value;  // a field without a rule holds free text
+    const FieldRule rule = rules[static_cast<std::size_t>(fieldIndex)];
+
+    if (rule.Format == "?" || rule.Format == "*")
+        return value;
+    if (rule.Format == "#") {
+        if (isNumeric(value))
+            return value;
+        reject(kIncorrectValue);
+        return "0";
+    }
+    if (rule.Format == kPercentFormat)
+        return validatePercentage(value, rule);
+    return validateAmount(value, rule);
+}
+
+} // namespace core
