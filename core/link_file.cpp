@@ -98,7 +98,7 @@ std::string readWholeFile(const std::string& path)
 std::string linkFilePath(std::string_view fileStem)
 {
     const char wording = isTrue(state().gbNewBusiness) ? 'n' : 'e';
-    return programPath(std::string("Template/Link/e-") + wording + "lq" + std::string(fileStem) + ".txt");
+    return programPath(std::string("Template/Link/e-") + wording + 'l' + std::string(fileStem) + ".txt");
 }
 
 std::vector<FieldDefinition> parseLinkFile(std::string_view bytes, bool customType,

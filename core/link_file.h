@@ -32,7 +32,8 @@ struct FieldDefinition {
 constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
 
 // The link file of a page for the wording of the session: program folder +
-// "/Template/Link/e-" + ("n" for a new business, else "e") + "lq" + file stem + ".txt",
+// "/Template/Link/e-" + ("n" for a new business, else "e") + "l" + file stem + ".txt", the
+// file stem as the page catalogue gives it ("q10" gives "e-nlq10.txt" or "e-elq10.txt"),
 // resolved without regard to case.
 std::string linkFilePath(std::string_view fileStem);
 
