@@ -1,0 +1,662 @@
+#include "core/fatal_error.h"
+#include "core/program_end.h"
+#include "core/program_folder.h"
+#include "core/runtime_error.h"
+#include "core/saved_session_form.h"
+#include "core/session_files.h"
+#include "core/session_state.h"
+#include "core/text_file.h"
+#include "core/user_messages.h"
+
+#include "file_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+using namespace core;
+using namespace testfiles;
+
+namespace {
+
+const std::string kCorrupt = "The File you are trying to open may be invalide or corrupted.";
+const std::string kMissingAnswers =
+    "Some files or data cannot be found.\r\nMaybe these files have been deleted or moved.";
+
+struct Message {
+    std::string text;
+    MessageIcon icon;
+    std::string title;
+};
+
+struct Report {
+    std::string label;
+    std::string description;
+    std::int32_t number;
+};
+
+// Distinct values in every field the saved-session form holds; another seed gives other values
+// everywhere, flags included.
+void fillState(SessionState& s, int seed)
+{
+    for (int i = 1; i <= kQuestionCount; ++i)
+        s.gabQuestionComplete[i] = toBoolean((i + seed) % 2 == 0);
+    for (int j = 0; j < kMonthPositions; ++j) {
+        for (int i = 0; i < kProductPages; ++i) {
+            s.galngCashSales[j][i] = seed * 100000 + 1000 * i + j;
+            s.galngSalesOnAccount[j][i] = -(seed * 100000 + 100 * i + j);
+        }
+        s.galngAccountReceivable[j] = seed * 1000 + j + 1;
+        s.galngTotalAdvertising[j] = seed * 2000 + j;
+        s.gasEndofInventory[j] = "$" + std::to_string(seed) + "," + std::to_string(200 + j);
+    }
+    s.gintYearProjection = static_cast<Integer>(seed + 2);
+    s.gintNbProduct = static_cast<Integer>(seed + 3);
+    s.gintDifAdvertising = static_cast<Integer>(seed + 1);
+    s.gintNbSegment = static_cast<Integer>(seed + 4);
+    s.gintNbDifMarket = static_cast<Integer>(seed + 5);
+    s.gintStartMonth = static_cast<Integer>(seed + 6);
+    for (int i = 0; i < kNamedRows; ++i) {
+        s.gasTargetMarket[i] = "Market " + std::to_string(seed * 10 + i);
+        s.gasStatistic[i] = "Age " + std::to_string(seed) + "–" + std::to_string(i);
+    }
+    s.gsTotalCost = "$" + std::to_string(seed) + ",000";
+    s.gsTotalAmount = "$" + std::to_string(seed) + "0,000";
+    s.gsInventory = "-$" + std::to_string(seed) + "00";
+}
+
+// The lines of the form for a state filled with this seed.
+std::vector<std::string> formLines(int seed)
+{
+    SessionState s;
+    fillState(s, seed);
+    return savedSessionLines(s);
+}
+
+std::string crlfJoined(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// A session folder (its name has a space) and a program folder with a stand-in for the main
+// planning application that records the arguments it was started with.
+class SessionFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetSessionState();
+        setMessageHandler([this](const std::string& text, MessageIcon icon, const std::string& title) {
+            messages.push_back({text, icon, title});
+        });
+        setFatalErrorHandler([this](const std::string& label, const std::string& description, std::int32_t number) {
+            reports.push_back({label, description, number});
+        });
+        setProgramEndHandler([this] { ++programEnds; });
+        setProgramFolder(program.path());
+        writeBytes(program / "QUORVAPP.EXE",
+                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
+                   "mv \"$0.args.tmp\" \"$0.args\"\n");
+        ::chmod((program / "QUORVAPP.EXE").c_str(), 0755);
+    }
+    void TearDown() override
+    {
+        setMessageHandler({});
+        setFatalErrorHandler({});
+        setProgramEndHandler({});
+        setProgramFolder("");
+        resetSessionState();
+    }
+
+    std::string sessionPath() const { return plans / "Acme.QAW"; }
+    std::string workFolder() const { return plans / "Acmeb"; }
+    std::string pageFile(const std::string& name) const { return workFolder() + "/" + name; }
+
+    // The session as Browse leaves it for a new name, without going through the opening.
+    void chooseSession()
+    {
+        SessionState& s = state();
+        s.gsFileTitle = "Acme.QAW";
+        s.gsPlanName = "Acme";
+        s.gsSessionFile = sessionPath();
+        s.gsWorkFolder = workFolder() + "/";
+        std::filesystem::create_directory(workFolder());
+    }
+
+    // The arguments the stand-in was started with; empty when it has not run within the wait.
+    std::vector<std::string> mainApplicationArguments(std::chrono::milliseconds wait) const
+    {
+        const std::string record = program / "QUORVAPP.EXE.args";
+        for (auto waited = std::chrono::milliseconds(0); waited <= wait; waited += std::chrono::milliseconds(20)) {
+            if (std::filesystem::exists(record)) {
+                std::vector<std::string> args;
+                for (const auto& line : splitLines(readBytes(record)))
+                    args.push_back(line);
+                return args;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+
+    TempFolder plans;
+    TempFolder program;
+    std::vector<Message> messages;
+    std::vector<Report> reports;
+    int programEnds = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The saved-session form
+
+TEST_F(SessionFiles, SavedSessionFormIsExactly207CrLfLinesInTheirFixedOrder)
+{
+    chooseSession();
+    fillState(state(), 1);
+    WriteSavedSession();
+    const std::string bytes = readBytes(sessionPath());
+
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 207u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+
+    const struct {
+        int number;
+        std::string text;
+    } expected[] = {
+        {1, "Question1=True"},
+        {2, "Question2=False"},
+        {30, "Question30=False"},
+        {31, "galngCashSales0,0=100000"},
+        {32, "galngCashSales1,0=100001"},
+        {43, "galngCashSales0,1=101000"},
+        {90, "galngCashSales11,4=104011"},
+        {91, "galngSalesOnAccount0,0=-100000"},
+        {150, "galngSalesOnAccount11,4=-100411"},
+        {151, "galngAccountReceivable0=1001"},
+        {162, "galngAccountReceivable11=1012"},
+        {163, "galngTotalAdvertising0=2000"},
+        {174, "galngTotalAdvertising11=2011"},
+        {175, "gasEndofInventory0=$1,200"},
+        {186, "gasEndofInventory11=$1,211"},
+        {187, "gintYearProjection=3"},
+        {188, "gintNbProduct=4"},
+        {189, "gintDifAdvertising=2"},
+        {190, "gintNbSegment=5"},
+        {191, "gintNbDifMarket=6"},
+        {192, "gintStartMonth=7"},
+        {193, "gasTargetMarket0=Market 10"},
+        {198, "gasTargetMarket5=Market 15"},
+        {199, "gasStatistic0=Age 1\x96" "0"},  // the en dash in Windows-1252
+        {204, "gasStatistic5=Age 1\x96" "5"},
+        {205, "gsTotalCost=$1,000"},
+        {206, "gsTotalAmount=$10,000"},
+        {207, "gsInventory=-$100"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(lines[static_cast<std::size_t>(e.number - 1)], e.text) << "line " << e.number;
+}
+
+TEST_F(SessionFiles, SavedSessionReadsBackEveryValue)
+{
+    chooseSession();
+    fillState(state(), 1);
+    WriteSavedSession();
+    fillState(state(), 2);
+
+    EXPECT_TRUE(ReadSavedSession(sessionPath()));
+
+    EXPECT_EQ(savedSessionLines(state()), formLines(1));
+    EXPECT_TRUE(messages.empty());
+}
+
+// Each row changes one line of a saved session written from seed 1 and reads it into a state
+// holding seed 2's values.
+TEST_F(SessionFiles, SavedSessionValuesAreMatchedByKeyAndConverted)
+{
+    using Field = std::function<std::string(const SessionState&)>;
+    const Field cash00 = [](const SessionState& s) { return std::to_string(s.galngCashSales[0][0]); };
+    const Field question1 = [](const SessionState& s) { return std::to_string(s.gabQuestionComplete[1]); };
+    const Field question30 = [](const SessionState& s) { return std::to_string(s.gabQuestionComplete[30]); };
+    const Field products = [](const SessionState& s) { return std::to_string(s.gintNbProduct); };
+    const Field market0 = [](const SessionState& s) { return s.gasTargetMarket[0]; };
+    const Field totalCost = [](const SessionState& s) { return s.gsTotalCost; };
+    const struct {
+        const char* name;
+        int line;
+        std::string text;
+        Field field;
+        std::string value;
+        bool complete;
+    } cases[] = {
+        {"figure 12.5 reads 12", 31, "galngCashSales0,0=12.5", cash00, "12", true},
+        {"figure 13.5 reads 14", 31, "galngCashSales0,0=13.5", cash00, "14", true},
+        {"negative figure", 31, "galngCashSales0,0=-3", cash00, "-3", true},
+        {"empty figure reads 0", 31, "galngCashSales0,0=", cash00, "0", true},
+        {"figure with text after it", 31, "galngCashSales0,0=7 apples", cash00, "7", true},
+        {"figure without a number reads 0", 31, "galngCashSales0,0=abc", cash00, "0", true},
+        {"key in another case", 31, "GALNGCASHSALES0,0=55", cash00, "55", true},
+        {"key inside a longer line", 31, "x galngCashSales0,0=56", cash00, "56", true},
+        {"line of another key keeps the value", 31, "galngCashSales1,0=99", cash00, "200000", true},
+        {"line without its key keeps the value", 31, "something else", cash00, "200000", true},
+        {"flag in lower case", 1, "question1=true", question1, "-1", true},
+        {"flag neither True nor False ends the reading", 30, "Question30=Maybe", question30, "-1", false},
+        {"dimension 12.5 reads 12", 188, "gintNbProduct=12.5", products, "12", true},
+        {"dimension matched by its bare name", 188, "GINTNBPRODUCT: =9", products, "9", true},
+        {"dimension not a number ends the reading", 188, "gintNbProduct=many", products, "5", false},
+        {"dimension beyond 16 bits ends the reading", 188, "gintNbProduct=70000", products, "5", false},
+        {"dimension line without = ends the reading", 188, "gintNbProduct", products, "5", false},
+        {"text holding =", 193, "gasTargetMarket0=Men=Women", market0, "Men=Women", true},
+        {"empty text", 193, "gasTargetMarket0=", market0, "", true},
+        {"total keeps what follows its first =", 205, "gsTotalCost=$1,000=x", totalCost, "$1,000=x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseSession();
+        std::vector<std::string> lines = formLines(1);
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        writeBytes(sessionPath(), crlfJoined(lines));
+        fillState(state(), 2);
+        messages.clear();
+
+        EXPECT_EQ(ReadSavedSession(sessionPath()), c.complete);
+
+        EXPECT_EQ(c.field(state()), c.value);
+        if (c.complete) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, kCorrupt);
+            EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+            // What came before the bad line was read; what comes after it was not.
+            EXPECT_EQ(state().gabQuestionComplete[1], kTrue);  // seed 1's value
+            EXPECT_EQ(state().gsInventory, "-$200");             // seed 2's value
+        }
+    }
+}
+
+// Whole files that are not a saved session written by the wizard.
+TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
+{
+    std::string answersForm;
+    for (int page = 1; page <= 30; ++page)
+        answersForm += "[Question " + std::to_string(page) + " of 16]\r\n[FIELD1.1]=Retail\r\nName=Acme\r\n"
+                       "Loan\t=$5,000\r\nGrant\t=$0\r\nCash\t=$1,200\r\nOther\t=\r\n\r\n";
+    SessionState shifted;
+    fillState(shifted, 1);
+    shifted.gasTargetMarket[0] = "North\r\nSouth";
+
+    std::string lfOnly;
+    for (const auto& line : formLines(1))
+        lfOnly += line + "\n";
+    std::vector<std::string> oneShort = formLines(1);
+    oneShort.pop_back();
+
+    // Afterwards seed 1's values show what was read, seed 2's what was kept.
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool complete;
+        Boolean question1;
+        std::string market0;
+        std::string market1;
+        std::string inventory;
+    } cases[] = {
+        {"one line short: read to its end, then reported", crlfJoined(oneShort), false, kTrue, "Market 10",
+         "Market 11", "-$200"},
+        {"reset session file", "\r\n", false, kFalse, "Market 20", "Market 21", "-$200"},
+        {"short answers form", "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n", false, kFalse, "Market 20",
+         "Market 21", "-$200"},
+        {"long answers form: nothing matches", answersForm, true, kFalse, "Market 20", "Market 21", "-$200"},
+        {"text with a line break shifts every later line", crlfJoined(savedSessionLines(shifted)), true, kTrue,
+         "North", "Market 21", "-$200"},
+        {"LF line ends", lfOnly, true, kTrue, "Market 10", "Market 11", "-$100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseSession();
+        writeBytes(sessionPath(), c.bytes);
+        fillState(state(), 2);
+        messages.clear();
+
+        EXPECT_EQ(ReadSavedSession(sessionPath()), c.complete);
+
+        EXPECT_EQ(state().gabQuestionComplete[1], c.question1);
+        EXPECT_EQ(state().gasTargetMarket[0], c.market0);
+        EXPECT_EQ(state().gasTargetMarket[1], c.market1);
+        EXPECT_EQ(state().gsInventory, c.inventory);
+        EXPECT_EQ(messages.size(), c.complete ? 0u : 1u);
+        if (!messages.empty())
+            EXPECT_EQ(messages[0].text, kCorrupt);
+    }
+}
+
+TEST_F(SessionFiles, SavedSessionThatCannotBeReadIsReportedAsCorrupt)
+{
+    std::filesystem::create_directory(sessionPath());
+    fillState(state(), 2);
+
+    EXPECT_FALSE(ReadSavedSession(sessionPath()));
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kCorrupt);
+    EXPECT_EQ(savedSessionLines(state()), formLines(2));
+}
+
+// Keeping a session for later must never lose the copy on disk: a write that fails leaves the
+// previous saved session as it was and says why.
+TEST_F(SessionFiles, SavingThatFailsKeepsThePreviousSaveAndSaysWhy)
+{
+    chooseSession();
+    fillState(state(), 1);
+    WriteSavedSession();
+    const std::string saved = readBytes(sessionPath());
+    fillState(state(), 2);
+
+    try {
+        FileSizeLimit diskFull(1000);
+        WriteSavedSession();
+        ADD_FAILURE() << "a failed save was not reported";
+    } catch (const RuntimeError& error) {
+        EXPECT_FALSE(error.description().empty());
+    }
+    EXPECT_EQ(readBytes(sessionPath()), saved);
+
+    std::filesystem::remove_all(plans.path());
+    EXPECT_THROW(WriteSavedSession(), RuntimeError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening a session file
+
+TEST_F(SessionFiles, TitleWithoutDotIsRefusedChangingOnlyTheTitle)
+{
+    state().gsSessionFile = "/plans/Old.QAW";
+    state().gsPlanName = "Old";
+    state().gbNewBusiness = kTrue;
+
+    EXPECT_EQ(OpenSessionFile("Acme", plans / "Acme"), SessionOpening::Refused);
+
+    EXPECT_EQ(state().gsFileTitle, "Acme");
+    EXPECT_EQ(state().gsSessionFile, "/plans/Old.QAW");
+    EXPECT_EQ(state().gsPlanName, "Old");
+    EXPECT_EQ(state().gbNewBusiness, kTrue);
+    EXPECT_EQ(namesIn(plans.path()), std::set<std::string>{});
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SessionFiles, NewNameStartsAFreshSessionWithItsWorkFolder)
+{
+    state().gbNewBusiness = kTrue;
+    fillState(state(), 2);
+
+    EXPECT_EQ(OpenSessionFile("Acme.v2.QAW", plans / "Acme.v2.QAW"), SessionOpening::NewSession);
+
+    EXPECT_EQ(state().gsFileTitle, "Acme.v2.QAW");
+    EXPECT_EQ(state().gsPlanName, "Acme");
+    EXPECT_EQ(state().gsSessionFile, plans / "Acme.v2.QAW");
+    EXPECT_EQ(state().gsWorkFolder, plans / "Acmeb/");
+    EXPECT_TRUE(std::filesystem::is_directory(plans / "Acmeb"));
+    EXPECT_FALSE(std::filesystem::exists(plans / "Acme.v2.QAW"));
+    EXPECT_EQ(state().gbNewBusiness, kFalse);
+    EXPECT_EQ(state().gintNbProduct, 10);
+    EXPECT_EQ(state().gsTotalCost, "$0");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(sessionStarted());
+}
+
+TEST_F(SessionFiles, ExistingFileRestoresItsSavedSession)
+{
+    const struct {
+        const char* name;
+        std::string sessionBytes;
+        bool questionOneAnswers;
+        SessionOpening result;
+        std::string message;
+        Integer products;  // seed 1's value when read, seed 2's when not
+    } cases[] = {
+        {"saved session with its answers", crlfJoined(formLines(1)), true, SessionOpening::SavedSessionRestored,
+         "", 4},
+        {"saved session whose answers are gone", crlfJoined(formLines(1)), false,
+         SessionOpening::SavedSessionMissingAnswers, kMissingAnswers, 4},
+        {"reset session file", "\r\n", true, SessionOpening::OpeningEnded, kCorrupt, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeBytes(folder / "Acme.QAW", c.sessionBytes);
+        if (c.questionOneAnswers) {
+            std::filesystem::create_directory(folder / "Acmeb");
+            writeBytes(folder / "Acmeb/Acme-q1.txt", "[Question 1 of 16]\r\n");
+        }
+        fillState(state(), 2);
+        state().gbNewBusiness = kTrue;
+        messages.clear();
+
+        EXPECT_EQ(OpenSessionFile("Acme.QAW", folder / "Acme.QAW"), c.result);
+
+        EXPECT_EQ(state().gintNbProduct, c.products);
+        EXPECT_EQ(state().gbNewBusiness, kFalse);
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "Acmeb"));
+        EXPECT_EQ(readBytes(folder / "Acme.QAW"), c.sessionBytes);
+        if (c.message.empty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+            EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+            EXPECT_EQ(messages[0].title, "");
+        }
+    }
+}
+
+TEST_F(SessionFiles, SessionCountsAsStartedOnceQuestionOneHasItsAnswerFile)
+{
+    EXPECT_FALSE(sessionStarted());
+    chooseSession();
+    EXPECT_FALSE(sessionStarted());
+    writeBytes(pageFile("Acme-q2.txt"), "[Question 2 of 16]\r\n");
+    EXPECT_FALSE(sessionStarted());
+    writeBytes(pageFile("Acme-q1.txt"), "[Question 1 of 16]\r\n");
+    EXPECT_TRUE(sessionStarted());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resetting and deleting
+
+TEST_F(SessionFiles, DeletingTakesOnlyThisPlansPageAnswerFiles)
+{
+    chooseSession();
+    for (const char* name : {"Acme-q1.txt", "ACME-Q5.TXT", "Acme-q15a.txt", "Acme-q.txt", "Other-q1.txt",
+                             "Acme-notes.txt", "Acme-q1.txt.bak", "Acme-q1.tx", ".Acme-q1.txt.Xy12Zw"})
+        writeBytes(pageFile(name), "[x]\r\n");
+    std::filesystem::create_directory(pageFile("Acme-q9.txt"));
+
+    DeleteAnswerFiles();
+
+    EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt", "Acme-q1.txt.bak",
+                                                            "Acme-q1.tx", ".Acme-q1.txt.Xy12Zw", "Acme-q9.txt"}));
+}
+
+TEST_F(SessionFiles, FileThatCannotBeDeletedIsSkippedAndTheOthersStillGo)
+{
+    chooseSession();
+    for (const char* name : {"Acme-q1.txt", "Acme-q2.txt", "Acme-q3.txt"})
+        writeBytes(pageFile(name), "[x]\r\n");
+    ImmutableFile stuck(pageFile("Acme-q2.txt"));
+    if (!stuck.ok())
+        GTEST_SKIP() << "this file system cannot make a file undeletable";
+
+    DeleteAnswerFiles();
+
+    EXPECT_EQ(namesIn(workFolder()), std::set<std::string>{"Acme-q2.txt"});
+}
+
+TEST_F(SessionFiles, ResetLeavesOneEmptyLineFreshStateAndNoPageFiles)
+{
+    chooseSession();
+    fillState(state(), 1);
+    WriteSavedSession();
+    writeBytes(pageFile("Acme-q1.txt"), "[Question 1 of 16]\r\n");
+    writeBytes(pageFile("Acme-q3.txt"), "[Question 3 of 16]\r\n");
+    writeBytes(pageFile("Other-q1.txt"), "[Question 1 of 16]\r\n");
+
+    ResetSession();
+
+    EXPECT_EQ(readBytes(sessionPath()), "\r\n");
+    EXPECT_EQ(namesIn(workFolder()), std::set<std::string>{"Other-q1.txt"});
+    EXPECT_EQ(state().gintNbProduct, 10);
+    EXPECT_EQ(state().gabQuestionComplete[2], kFalse);
+    EXPECT_FALSE(sessionStarted());
+}
+
+TEST_F(SessionFiles, ResetThatCannotWriteDeletesNothing)
+{
+    chooseSession();
+    fillState(state(), 1);
+    WriteSavedSession();
+    const std::string saved = readBytes(sessionPath());
+    writeBytes(pageFile("Acme-q1.txt"), "[Question 1 of 16]\r\n");
+
+    {
+        FileSizeLimit diskFull(0);
+        EXPECT_THROW(ResetSession(), RuntimeError);
+    }
+
+    EXPECT_EQ(readBytes(sessionPath()), saved);
+    EXPECT_TRUE(sessionStarted());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finish
+
+class Finish : public SessionFiles {
+protected:
+    void SetUp() override
+    {
+        SessionFiles::SetUp();
+        chooseSession();
+        fillState(state(), 1);
+        WriteSavedSession();
+        savedSession = readBytes(sessionPath());
+        for (const auto& [name, bytes] : pages)
+            writeBytes(pageFile(name), bytes);
+        writeBytes(pageFile("Other-q1.txt"), "[Question 1 of 16]\r\n[FIELD1.5]=Other\r\n");
+        writeBytes(pageFile("Acme-notes.txt"), "notes\r\n");
+    }
+
+    // Written in an order unlike the listing's, one name in capitals.
+    const std::vector<std::pair<std::string, std::string>> pages{
+        {"Acme-q3a.txt", "[Question 3a of 16]\r\n[FIELD3a.1]=7\r\n"},
+        {"Acme-q2.txt", "[Question 2 of 16]\r\n[FIELD2.1]=Caf\xE9\r\n[FIELD2.2]=\r\n"},
+        {"Acme-q10.txt", "[Question 10 of 16]\r\nLoan\t=$5,000\r\nGrant\t=a=b\r\n"},
+        {"ACME-Q12.TXT", "[Question 12 of 16]\r\nCash\t=-$1,200\r\n"},
+        {"Acme-q1.txt", "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n"},
+        {"Acme-q3.txt", "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n"},
+    };
+    std::string savedSession;
+};
+
+TEST_F(Finish, AnswersFormJoinsThePageFilesInNameOrderAndHandsItOn)
+{
+    CreateFile();
+
+    EXPECT_EQ(readBytes(sessionPath()),
+              "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n\r\n"
+              "[Question 10 of 16]\r\nLoan\t=$5,000\r\nGrant\t=a=b\r\n\r\n"
+              "[Question 12 of 16]\r\nCash\t=-$1,200\r\n\r\n"
+              "[Question 2 of 16]\r\n[FIELD2.1]=Caf\xE9\r\n[FIELD2.2]=\r\n\r\n"
+              "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n\r\n"
+              "[Question 3a of 16]\r\n[FIELD3a.1]=7\r\n\r\n");
+    EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt"}));
+    EXPECT_EQ(namesIn(plans.path()), (std::set<std::string>{"Acme.QAW", "Acmeb"}));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(mainApplicationArguments(std::chrono::seconds(10)),
+              (std::vector<std::string>{"-q", sessionPath()}));
+}
+
+// A failure before the answers form is complete loses nothing: the session file keeps its
+// saved session, every page answer file stays, and the fatal error report takes over.
+TEST_F(Finish, FailureBeforeTheAnswersFormIsInPlaceLosesNothing)
+{
+    const struct {
+        const char* fault;
+        std::function<void()> arrange;
+        std::function<void()> finish;
+    } cases[] = {
+        {"the disk fills while the answers form is written", [] {},
+         [] {
+             FileSizeLimit diskFull(100);
+             CreateFile();
+         }},
+        {"a folder stands in place of the session file",
+         [this] {
+             std::filesystem::rename(sessionPath(), plans / "saved");
+             std::filesystem::create_directory(sessionPath());
+         },
+         [] { CreateFile(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        c.arrange();
+        const auto sessionFolderBefore = namesIn(plans.path());
+        reports.clear();
+
+        c.finish();
+
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].label, "CreateFile");
+        EXPECT_EQ(namesIn(plans.path()), sessionFolderBefore);
+        if (std::filesystem::is_regular_file(sessionPath()))
+            EXPECT_EQ(readBytes(sessionPath()), savedSession);
+        for (const auto& [name, bytes] : pages)
+            EXPECT_EQ(readBytes(pageFile(name)), bytes) << name;
+        EXPECT_EQ(programEnds, 0);
+    }
+    EXPECT_TRUE(mainApplicationArguments(std::chrono::milliseconds(300)).empty());
+}
+
+TEST_F(Finish, MainApplicationThatCannotStartIsAFailureOfFinish)
+{
+    std::filesystem::remove(program / "QUORVAPP.EXE");
+
+    CreateFile();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].label, "CreateFile");
+    EXPECT_EQ(reports[0].number, 53);
+    EXPECT_EQ(readBytes(sessionPath()).substr(0, 20), "[Question 1 of 16]\r\n");
+    EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt"}));
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(Finish, PageFileThatCannotBeDeletedDoesNotStopTheHandOff)
+{
+    ImmutableFile stuck(pageFile("Acme-q2.txt"));
+    if (!stuck.ok())
+        GTEST_SKIP() << "this file system cannot make a file undeletable";
+
+    CreateFile();
+
+    EXPECT_NE(readBytes(sessionPath()).find("[FIELD2.1]=Caf\xE9"), std::string::npos);
+    EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Acme-q2.txt", "Other-q1.txt", "Acme-notes.txt"}));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(mainApplicationArguments(std::chrono::seconds(10)),
+              (std::vector<std::string>{"-q", sessionPath()}));
+}
+
+} // namespace
