@@ -44,6 +44,7 @@ bool isPercentageText(const std::string& value)
     return anyDigit;
 }
 
+// The leading number of a text, as a whole percentage ("12" and "12%" both give "12%").
 std::string percentText(const std::string& text)
 {
     return formatNumber(leadingNumber(text) / 100, kPercentFormat);
@@ -59,11 +60,14 @@ std::string validatePercentage(const std::string& value, const FieldRule& rule)
     }
     const std::string minimum = percentText(rule.MinValue);
     const std::string maximum = percentText(rule.MaxValue);
+    if (!std::isfinite(leadingNumber(value))) {  // more digits than any number holds
+        reject(rangeMessage(minimum, maximum));
+        return kPercentFormat;
+    }
     const std::string result = percentText(value);
     // Compared by the leading numbers of the texts as shown, so the display's rounding counts.
     const double number = leadingNumber(result);
-    const bool inRange = std::isfinite(number) && leadingNumber(minimum) <= number && number <= leadingNumber(maximum);
-    if (!inRange) {
+    if (!(leadingNumber(minimum) <= number && number <= leadingNumber(maximum))) {
         reject(rangeMessage(minimum, maximum));
         return kPercentFormat;
     }
