@@ -46,6 +46,43 @@ std::string_view withoutTrailingSpace(std::string_view text)
     return text;
 }
 
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Compares text by characters and runs of digits by their value (leading zeros ignored).
+bool naturalLess(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            while (i < a.size() && a[i] == '0')
+                ++i;
+            while (j < b.size() && b[j] == '0')
+                ++j;
+            std::size_t endA = i;
+            std::size_t endB = j;
+            while (endA < a.size() && isDigit(a[endA]))
+                ++endA;
+            while (endB < b.size() && isDigit(b[endB]))
+                ++endB;
+            const std::string_view numberA = a.substr(i, endA - i);
+            const std::string_view numberB = b.substr(j, endB - j);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+        } else {
+            if (a[i] != b[j])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
 } // namespace
 
 AnswersForm parseAnswersForm(std::string_view fileBytes)
@@ -81,6 +118,13 @@ AnswersForm parseAnswersForm(std::string_view fileBytes)
     return form;
 }
 
+void sortByCaption(std::vector<AnswerBlock>& blocks)
+{
+    std::stable_sort(blocks.begin(), blocks.end(), [](const AnswerBlock& a, const AnswerBlock& b) {
+        return naturalLess(a.caption, b.caption);
+    });
+}
+
 bool looksLikeFigure(std::string_view value)
 {
     if (!value.empty() && value.front() == '-')
@@ -89,8 +133,7 @@ bool looksLikeFigure(std::string_view value)
         value.remove_prefix(1);
     if (!value.empty() && value.back() == '%')
         value.remove_suffix(1);
-    if (value.empty() || !std::isdigit(static_cast<unsigned char>(value.front()))
-        || !std::isdigit(static_cast<unsigned char>(value.back())))
+    if (value.empty() || !isDigit(value.front()) || !isDigit(value.back()))
         return false;
     bool point = false;
     for (char c : value) {
@@ -98,7 +141,7 @@ bool looksLikeFigure(std::string_view value)
             if (point)
                 return false;
             point = true;
-        } else if (c != ',' && !std::isdigit(static_cast<unsigned char>(c))) {
+        } else if (c != ',' && !isDigit(c)) {
             return false;
         }
     }

@@ -40,6 +40,12 @@ struct AnswersForm {
 // break); empty and blank lines separate blocks and are otherwise ignored.
 AnswersForm parseAnswersForm(std::string_view fileBytes);
 
+// The blocks in the order of their captions, runs of digits compared by their value, so
+// "Question 2 of 16" comes before "Question 10 of 16" and "Question 3 of 16" before
+// "Question 3a of 16". The answers form lists its pages by file name (q1, q10, q11 ... q2);
+// a reader wants them in question order. Blocks with equal captions keep their order.
+void sortByCaption(std::vector<AnswerBlock>& blocks);
+
 // True for a value that reads as a figure: a whole or decimal number, an amount with a dollar
 // sign and thousands separators ("$1,200", "-$3,400"), or a percentage ("12%", "-5%").
 bool looksLikeFigure(std::string_view value);

@@ -88,6 +88,27 @@ TEST(AnswersForm, RecognisesFilesThatAreNotAnswersForms)
     }
 }
 
+TEST(AnswersForm, SectionsComeInQuestionOrder)
+{
+    // The order in which a finished session lists its page files, plus two same-named blocks.
+    std::vector<AnswerBlock> blocks;
+    for (const char* caption :
+         {"Question 1 of 16", "Question 10 of 16", "Question 12a of 16", "Question 12 of 16",
+          "Question 15e of 16", "Question 2 of 16", "Question 3a of 16", "Question 3 of 16",
+          "Question 4 of 16", "Question 4b of 16", "Question 4a of 16"})
+        blocks.push_back({caption, {}});
+    blocks.push_back({"Question 2 of 16", {{"second", "copy"}}});
+    sortByCaption(blocks);
+    std::vector<std::string> order;
+    for (const AnswerBlock& block : blocks)
+        order.push_back(block.caption + (block.answers.empty() ? "" : " (second)"));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "Question 1 of 16", "Question 2 of 16", "Question 2 of 16 (second)",
+                         "Question 3 of 16", "Question 3a of 16", "Question 4 of 16",
+                         "Question 4a of 16", "Question 4b of 16", "Question 10 of 16",
+                         "Question 12 of 16", "Question 12a of 16", "Question 15e of 16"}));
+}
+
 TEST(AnswersForm, FiguresAreToldFromTexts)
 {
     for (const char* figure : {"0", "2024", "$0", "$1,200", "-$3,400", "12%", "-5%", "12.5", "1,234,567"})

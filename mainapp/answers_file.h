@@ -1,0 +1,17 @@
+#pragma once
+// Loading an answers file from disk for display.
+#include "core/answers_form.h"
+
+#include <QString>
+
+#include <vector>
+
+struct LoadedAnswers {
+    std::vector<core::AnswerBlock> blocks;
+    QString error;  // the message for the user; empty when the file was read as an answers form
+};
+
+// Reads the file at `path` (a regular file of reasonable size) and parses it. Every failure,
+// from a missing file to one that is not an answers form, comes back as a message that names
+// the file and the reason.
+LoadedAnswers loadAnswersFile(const QString& path);

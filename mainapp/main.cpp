@@ -1,0 +1,65 @@
+// The main planning application. "-q FILE" shows the business plan in a finished session's
+// answers file; "-ns [FILE]", or no argument, shows the main window that starts the Q&A Wizard.
+#include "answers_file.h"
+#include "application_title.h"
+#include "home_window.h"
+#include "plan_window.h"
+
+#include "core/main_application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool displayAvailable()
+{
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+std::vector<std::string> argumentsAfterProgramName(const QStringList& arguments)
+{
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        args.push_back(arguments[i].toStdString());
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "QUORVAPP.EXE needs a graphical display: set DISPLAY (for example run it under xvfb-run) and try again.\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(applicationTitle());
+
+    const auto request = core::parseMainApplicationArguments(argumentsAfterProgramName(app.arguments()));
+    if (!request) {
+        std::fprintf(stderr, "Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE]\n");
+        return 2;
+    }
+    const QString file = QString::fromStdString(request->sessionFile);
+
+    if (request->which == core::MainApplicationSwitch::NoAnswers) {
+        HomeWindow home(file);
+        home.show();
+        return app.exec();
+    }
+
+    const LoadedAnswers answers = loadAnswersFile(file);
+    PlanWindow plan(file, answers.blocks);
+    plan.show();
+    if (!answers.error.isEmpty())
+        QMessageBox::warning(&plan, applicationTitle(), answers.error);
+    return app.exec();
+}
