@@ -3,16 +3,21 @@
 // tag, caption or text, state, colours, geometry in twips, and the events the pages handle.
 // The Qt widget (or, for menu items, the QAction) behind it is reachable for the few things
 // that need it.
+#include <QAction>
 #include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
-
-class QAction;
-class QWidget;
+#include <QWidget>
 
 namespace platform {
+
+class ControlSite;
 
 enum class ControlKind {
     Label,
@@ -35,8 +40,11 @@ enum class ControlKind {
 // The kind's name as written in design files ("TextBox").
 QString kindName(ControlKind kind);
 
+// A caption as assistive technology reads it: "&Next >" gives "Next >", "Q&&A" gives "Q&A".
+QString withoutAccessKeyMarker(const QString& caption);
+
 // Mouse buttons and modifier state as the page handlers take them: button 1 left, 2 right,
-// 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
+// 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in twips from the control's top left corner.
 struct MouseArgs {
     int button = 1;
     int shift = 0;
@@ -47,6 +55,8 @@ struct MouseArgs {
 class Control : public QObject {
     Q_OBJECT
 public:
+    ~Control() override;
+
     ControlKind kind() const { return kind_; }
     const QString& name() const { return name_; }
     int index() const { return index_; }     // -1 when the control is not part of an array
@@ -55,14 +65,15 @@ public:
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 
-    // Caption of labels, buttons, options, frames, menu items; the text of text boxes and
-    // combo boxes (the selected item's text); the page's design text for everything else.
+    // Caption of labels, buttons, options, check boxes, frames, panels, menu items; the text
+    // of text boxes, rich-text boxes and combo boxes (the selected item's text); the design
+    // text for everything else. Text boxes keep CR LF line breaks as given.
     QString caption() const;
     void setCaption(const QString& caption);
     QString text() const { return caption(); }
     void setText(const QString& text) { setCaption(text); }
 
-    bool enabled() const;
+    bool enabled() const;               // the control's own state, whatever its container's
     void setEnabled(bool enabled);
     bool locked() const;                // text boxes: read-only
     void setLocked(bool locked);
@@ -74,10 +85,12 @@ public:
     QColor backColor() const;
     void setBackColor(const QColor& color);
 
-    int maxLength() const;              // 0: no limit
+    // Text boxes: at most this many characters typed or pasted (0: no limit). Text set by the
+    // program is kept whole, so a formatted amount may be longer than what may be typed.
+    int maxLength() const;
     void setMaxLength(int length);
 
-    int tabIndex() const { return tabIndex_; }
+    int tabIndex() const;
     void setTabIndex(int index);        // reorders the page's tab chain
     bool tabStop() const;
     void setTabStop(bool stop);
@@ -88,20 +101,47 @@ public:
     // Left, top, width, height in twips, relative to the container (15 twips a pixel).
     QRect twips() const;
     void setTwips(const QRect& rect);
+    // The same in pixels: the unit of the children of a picture box with scale=pixels.
+    QRect pixels() const;
+    void setPixels(const QRect& rect);
+    // Picture boxes designed with scale=pixels: their children are placed in pixels.
+    bool childrenInPixels() const { return childrenInPixels_; }
 
-    // Option buttons and check boxes: selected state. Selecting an option button clears the
-    // other option buttons of the same container and emits clicked() for the one selected,
-    // whether the user or the program selected it.
+    // Option buttons and check boxes: selected state; menu items: the check mark. Selecting
+    // an option button clears the other option buttons of the same container and emits
+    // clicked() for the one selected, whether the user or the program selected it; selecting
+    // the one already selected changes nothing. A check box emits clicked() on every change.
     bool value() const;
     void setValue(bool selected);
 
-    // Combo boxes: selected position from 0 (-1: none). setListIndex emits clicked() every
-    // time, also when the position was already selected; a position outside the list throws
-    // core::RuntimeError (subscript out of range).
+    // Combo boxes and list views: selected position from 0 (-1: none). setListIndex emits
+    // clicked() every time, also when the position was already selected; a position outside
+    // the list throws core::RuntimeError (subscript out of range).
     int listIndex() const;
     void setListIndex(int index);
     int listCount() const;
     void addItem(const QString& item);
+    QString listItemText(int index) const;
+    void clearList();
+
+    // List views: an item with an optional image (a key of the image list given by the
+    // design's images=NAME) and a number the page keeps with it.
+    void addListItem(const QString& text, const QString& imageKey = QString(), int data = 0);
+    int listItemData(int index) const;
+
+    // Image lists: pictures by key.
+    void addImage(const QString& key, const QPixmap& picture);
+    QPixmap image(const QString& key) const;
+
+    // Horizontal scroll bars. changed() is sent when the value changes (by the program, by an
+    // arrow or a trough click, or when the thumb is released); scrolled() while the thumb is
+    // dragged.
+    int scrollValue() const;
+    void setScrollValue(int value);
+    int scrollMinimum() const;
+    int scrollMaximum() const;
+    void setScrollRange(int minimum, int maximum);
+    void setScrollSteps(int small, int large);
 
     // Text boxes: selection.
     void selectAll();
@@ -113,14 +153,20 @@ public:
     bool pressed() const;
 
     void setFocus();
-    bool hasFocus() const;
+    bool hasFocus() const;   // the focused control of its window (whether or not it is active)
+
+    // Command buttons: pressed by Enter (default) or Esc (cancel) anywhere on the page.
+    bool isDefault() const { return isDefault_; }
+    bool isCancel() const { return isCancel_; }
 
     QWidget* widget() const { return widget_; }   // nullptr for menu items
     QAction* action() const { return action_; }   // menu items only
+    QMenu* menu() const { return menu_; }         // menu items that open a menu
 
 signals:
     void clicked();                     // buttons, options (selected), combo selection, menu items
-    void changed();                     // text of a text box changed (user or program)
+    void changed();                     // text of a text box changed (user or program); scroll value
+    void scrolled();                    // scroll bar thumb dragged
     void gotFocus();
     // The focus moved to another control of the same window; not sent when the window lost
     // activation or a popup (a message box) opened.
@@ -128,24 +174,59 @@ signals:
     void mouseDown(platform::MouseArgs args);
     void mouseUp(platform::MouseArgs args);
     void doubleClicked();
+    void aboutToShow();                 // menu items that open a menu: about to open
 
 public:
     Control(ControlKind kind, QString name, int index, Control* container, QWidget* widget,
             QAction* action, QObject* parent);
 
 private:
+    friend class ControlFactory;
+    friend class ControlSite;
+    friend class MenuForm;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectWidgetSignals();
+    void watchWidget(QWidget* widget);
+    void focusIn();
+    void focusOut(Qt::FocusReason reason);
+    MouseArgs mouseArgs(const QEvent* event) const;
+    void optionToggled(bool selected);
+    void updateAccessibleName();
+    void describeWith(Control* label);
+    void refitLabel();
+    void limitTypedText(int position, int added);
+    QWidget* focusTarget() const;
 
     ControlKind kind_;
     QString name_;
     int index_;
     Control* container_;
     QString tag_;
-    int tabIndex_ = 0;
+    QString caption_;                   // kinds whose widget shows no caption
+    QString toolTip_;                   // kinds without a widget
+    bool enabled_ = true;               // kinds without a widget
+    bool visible_ = true;
     bool locked_ = false;
     bool pressed_ = false;
-    QWidget* widget_;
-    QAction* action_;
+    bool tabStop_ = true;
+    bool isDefault_ = false;
+    bool isCancel_ = false;
+    bool autoSize_ = false;
+    bool childrenInPixels_ = false;
+    bool menuChecked_ = false;
+    bool settingText_ = false;
+    bool pressedHere_ = false;          // the last mouse press was on this control itself
+    int maxLength_ = 0;
+    QPixmap picture_;
+    QHash<QString, QPixmap> images_;
+    QPointer<Control> imageList_;
+    QPointer<Control> accessibleLabel_;
+    QList<QPointer<Control>> describedControls_;
+    ControlSite* site_ = nullptr;
+    QPointer<QWidget> widget_;
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
 };
 
 } // namespace platform

@@ -24,7 +24,7 @@ struct MessageRequest {
 struct FileOpenRequest {
     QString filter;          // "Q&A Wizard Files (*.QAW)|*.QAW": description|pattern pairs
     QString initialFolder;
-    bool hideReadOnly = true;
+    bool hideReadOnly = true;   // the dialog never offers opening read-only
 };
 
 struct FileChoice {
@@ -41,17 +41,22 @@ public:
 
 // nullptr puts the real dialogs back.
 void setDialogProvider(DialogProvider* provider);
+// The provider installed now; nullptr while the real dialogs are shown.
+DialogProvider* dialogProvider();
 
 // The title of message boxes that name none ("Wizard" until the frame sets its own).
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
-// A modal message box; an empty title shows the application title.
+// A modal message box; an empty title shows the application title. CR LF in the text breaks
+// the line. Closing the box without a button (Esc) answers Cancel where there is a Cancel
+// button and OK on a box with OK only; a Yes/No box cannot be closed without an answer.
 MessageAnswer messageBox(const QString& text, MessageIcon icon = MessageIcon::None,
                          MessageButtons buttons = MessageButtons::Ok, int defaultButton = 0,
                          const QString& title = QString());
 
-// The file-open dialog; nothing when cancelled. A name that does not exist may be typed.
+// The file-open dialog; nothing when cancelled. A name that does not exist may be typed; it
+// is returned as typed (no extension is added). Patterns match without regard to case.
 std::optional<FileChoice> chooseFileToOpen(const FileOpenRequest& request);
 
 } // namespace platform

@@ -1,16 +1,28 @@
 #pragma once
 // A page built afresh from its design (resources/designs/<form>.design) at every opening: a
 // child window of the frame whose caption is its window title, holding its controls.
+//
+// The design size is the page's client area (8610 x 5775 twips: 574 x 385 pixels), so every
+// designed control stays visible; inside the frame the page sits in a sub-window whose title
+// bar and border come on top of that (placeInArea).
 #include "platform/form.h"
 
+#include <QHash>
+#include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QKeyEvent;
+class QMdiArea;
+class QMdiSubWindow;
 
 namespace platform {
+
+class ControlSite;
+struct DesignControl;
 
 class Page : public QWidget, public Form {
     Q_OBJECT
@@ -18,48 +30,81 @@ public:
     // Builds the page from the embedded design "designs/<formName>.design". Throws
     // core::RuntimeError when the design is missing or malformed.
     static std::unique_ptr<Page> fromDesign(const QString& formName);
+    // Destroying the page also destroys the sub-window placeInArea made for it. The page
+    // reports no focus changes while it closes or is destroyed.
     ~Page() override;
 
     QString formName() const override { return formName_; }
     QString caption() const override;
     void setCaption(const QString& caption) override;   // the window title
     QList<Control*> controls() const override { return controls_; }
+    using Form::find;   // not QWidget::find(WId)
 
-    // Outer size and position in twips within the frame's client area.
+    // Puts the page into a new sub-window of `area`: fixed size, title bar with the caption,
+    // no minimise, maximise or close button. The sub-window belongs to the page: it goes when
+    // the page is destroyed. Call show() on the page afterwards.
+    QMdiSubWindow* placeInArea(QMdiArea* area);
+
+    // Outer size and position in twips within the frame's client area: the sub-window's when
+    // the page sits in one, else the page's own.
     QSize sizeTwips() const;
     QPoint positionTwips() const;
     void movePositionTwips(const QPoint& topLeft);
 
     // Creates element `index` of a control array at run time, like its element 0 (kind,
     // container, size, font, colours, alignment, maximum length), hidden and untagged, placed
-    // last in the tab order. Throws core::RuntimeError when the element exists.
+    // last in the tab order. `container` nullptr keeps element 0's container. Throws
+    // core::RuntimeError when the element exists or there is no such array.
     Control* loadElement(const QString& arrayName, int index, Control* container = nullptr);
 
     // Sees every key press and release of the page and its children before the focused
-    // control. Return true to swallow the event.
+    // control. Return true to swallow the event. Shift+Tab arrives as Qt::Key_Backtab.
     using KeyFilter = std::function<bool(QKeyEvent* event)>;
     void setKeyFilter(KeyFilter filter);
 
-    // Moves the focus to the next (or previous) control in tab order, as Tab would.
+    // Moves the focus to the next (or previous) control in tab order, as Tab would: controls
+    // that are visible, enabled and tab stops; of a group of option buttons with one selected,
+    // only the selected one.
     void focusNext(bool backward = false);
 
     // Presses the enabled, visible command button whose caption carries this access key
-    // ('N' for "&Next >"); false when there is none.
+    // ('N' for "&Next >"); false when there is none. The button takes the focus first, as a
+    // click would give it.
     bool pressAccessKey(QChar key);
 
+    // The control whose widget (or one of its parts) is `widget`; nullptr when none.
+    Control* controlOf(const QWidget* widget) const;
+
 signals:
-    void activated();      // the page became the active page
+    void activated();      // the page became the active page (not again after a message box)
     void aboutToClose();
 
 protected:
     explicit Page(const QString& formName);
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class DesignLoader;
+    void registerControl(Control* control, const DesignControl& design);
+    void watchKeys(QWidget* widget);
+    bool receivesKeyFirst(const QWidget* widget) const;
+    bool handleNavigationKey(QKeyEvent* event);
+    bool canTabTo(const Control* control) const;
+    void moveWithinOptionGroup(Control* option, bool backward);
+    void noteActivated();
+    void followSubWindow();
+
     QString formName_;
     QList<Control*> controls_;
+    std::unique_ptr<ControlSite> site_;
+    QHash<const QWidget*, Control*> widgetControls_;
+    QHash<QString, QMap<int, Control*>> arrays_;      // lower-case name -> elements
+    QHash<const Control*, std::shared_ptr<const DesignControl>> designs_;
+    QPointer<QMdiSubWindow> subWindow_;
+    QPointer<QMdiSubWindow> followedSubWindow_;
     KeyFilter keyFilter_;
 };
 

@@ -1,0 +1,152 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+DialogProvider* installedProvider = nullptr;
+
+QString& titleOfApplication()
+{
+    static QString title = QStringLiteral("Wizard");
+    return title;
+}
+
+QMessageBox::Icon toQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QList<QMessageBox::StandardButton> buttons;
+    QList<MessageAnswer> answers;
+};
+
+ButtonSet buttonSet(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return {{QMessageBox::Ok, QMessageBox::Cancel}, {MessageAnswer::Ok, MessageAnswer::Cancel}};
+    case MessageButtons::YesNo:
+        return {{QMessageBox::Yes, QMessageBox::No}, {MessageAnswer::Yes, MessageAnswer::No}};
+    case MessageButtons::YesNoCancel:
+        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+                {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}};
+    case MessageButtons::Ok:
+        break;
+    }
+    return {{QMessageBox::Ok}, {MessageAnswer::Ok}};
+}
+
+MessageAnswer showMessageBox(const MessageRequest& request)
+{
+    QMessageBox box(toQtIcon(request.icon), request.title,
+                    QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    const ButtonSet set = buttonSet(request.buttons);
+    QList<QPushButton*> pushButtons;
+    for (QMessageBox::StandardButton button : set.buttons)
+        pushButtons.append(box.addButton(button));
+    box.setDefaultButton(pushButtons.value(qBound(0, request.defaultButton, int(pushButtons.size()) - 1)));
+    if (set.answers.contains(MessageAnswer::Cancel))
+        box.setEscapeButton(pushButtons[set.answers.indexOf(MessageAnswer::Cancel)]);
+    else if (set.answers.size() == 1)
+        box.setEscapeButton(pushButtons[0]);
+    box.exec();
+    const qsizetype chosen = pushButtons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
+    return chosen >= 0 ? set.answers[chosen] : set.answers.last();
+}
+
+// "Description (*.QAW)|*.QAW" pairs as Qt name filters whose patterns match without regard to
+// case; the description is shown as written.
+QStringList nameFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            QString anyCase;
+            for (QChar c : pattern.trimmed())
+                anyCase += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toUpper(), c.toLower()) : QString(c);
+            patterns.append(anyCase);
+        }
+        result.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' '))));
+    }
+    return result;
+}
+
+std::optional<FileChoice> showFileOpenDialog(const FileOpenRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(nameFilters(request.filter));
+    if (!request.initialFolder.isEmpty())
+        dialog.setDirectory(request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    return FileChoice{QFileInfo(path).fileName(), path};
+}
+
+} // namespace
+
+void setDialogProvider(DialogProvider* provider)
+{
+    installedProvider = provider;
+}
+
+DialogProvider* dialogProvider()
+{
+    return installedProvider;
+}
+
+QString applicationTitle()
+{
+    return titleOfApplication();
+}
+
+void setApplicationTitle(const QString& title)
+{
+    titleOfApplication() = title;
+}
+
+MessageAnswer messageBox(const QString& text, MessageIcon icon, MessageButtons buttons,
+                         int defaultButton, const QString& title)
+{
+    MessageRequest request;
+    request.text = text;
+    request.icon = icon;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    request.title = title.isEmpty() ? applicationTitle() : title;
+    if (installedProvider)
+        return installedProvider->message(request);
+    return showMessageBox(request);
+}
+
+std::optional<FileChoice> chooseFileToOpen(const FileOpenRequest& request)
+{
+    if (installedProvider)
+        return installedProvider->fileOpen(request);
+    return showFileOpenDialog(request);
+}
+
+} // namespace platform

@@ -1,0 +1,369 @@
+#include "platform/page.h"
+
+#include "core/runtime_error.h"
+#include "platform/control.h"
+#include "platform/control_factory.h"
+#include "platform/control_site.h"
+#include "platform/design.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace platform {
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+
+// The page that last became active: a page that is activated again after a message box or
+// another application had the focus is still the same active page.
+QPointer<Page>& lastActivePage()
+{
+    static QPointer<Page> page;
+    return page;
+}
+
+QChar accessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return QChar();
+}
+
+[[noreturn]] void noSuchElement(const QString& what)
+{
+    throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange, what.toStdString());
+}
+
+} // namespace
+
+// Builds a page's controls from its design, in design order.
+class DesignLoader {
+public:
+    static void build(Page& page, const Design& design)
+    {
+        page.setWindowTitle(design.caption);
+        if (design.size)
+            page.setFixedSize(design.size->width() / twipsPerPixel, design.size->height() / twipsPerPixel);
+        for (const DesignControl& record : design.controls) {
+            if (record.kind == ControlKind::MenuItem)
+                throw core::RuntimeError(core::ErrorNumber::TypeMismatch,
+                                         QStringLiteral("design %1, line %2: menu items belong to the frame's menu bar")
+                                             .arg(page.formName()).arg(record.line).toStdString());
+            Control* container = record.containerName.isEmpty()
+                ? nullptr : page.find(record.containerName, record.containerIndex);
+            QWidget* parent = container ? container->widget() : &page;
+            Control* control = ControlFactory::create(record, container, parent, &page, page.site_.get());
+            page.registerControl(control, record);
+        }
+        for (Control* control : std::as_const(page.controls_))
+            ControlFactory::link(control, *page.designs_.value(control), [&page](const QString& reference) {
+                const qsizetype open = reference.indexOf(QLatin1Char('('));
+                if (open < 0)
+                    return page.find(reference);
+                return page.find(reference.left(open), reference.mid(open + 1).chopped(1).toInt());
+            });
+        page.watchKeys(&page);
+    }
+};
+
+std::unique_ptr<Page> Page::fromDesign(const QString& formName)
+{
+    const Design design = loadDesign(formName);
+    std::unique_ptr<Page> page(new Page(formName));
+    DesignLoader::build(*page, design);
+    return page;
+}
+
+Page::Page(const QString& formName) : formName_(formName), site_(std::make_unique<ControlSite>())
+{
+}
+
+Page::~Page()
+{
+    site_->setClosing();
+    // The controls go before their widgets, so that no event reaches a half-destroyed page.
+    const QList<Control*> controls = controls_;
+    controls_.clear();
+    qDeleteAll(controls);
+    if (QMdiSubWindow* window = subWindow_) {
+        setParent(nullptr);
+        delete window;
+    }
+}
+
+QString Page::caption() const
+{
+    return windowTitle();
+}
+
+void Page::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void Page::registerControl(Control* control, const DesignControl& design)
+{
+    controls_.append(control);
+    designs_.insert(control, std::make_shared<const DesignControl>(design));
+    if (control->index() >= 0)
+        arrays_[control->name().toLower()].insert(control->index(), control);
+    if (control->widget())
+        widgetControls_.insert(control->widget(), control);
+}
+
+Control* Page::controlOf(const QWidget* widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget())
+        if (Control* control = widgetControls_.value(widget))
+            return control;
+    return nullptr;
+}
+
+QMdiSubWindow* Page::placeInArea(QMdiArea* area)
+{
+    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setWidget(this);
+    area->addSubWindow(window);
+    window->adjustSize();
+    window->setFixedSize(window->size());
+    subWindow_ = window;
+    return window;
+}
+
+QSize Page::sizeTwips() const
+{
+    const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_) : this;
+    return outer->size() * twipsPerPixel;
+}
+
+QPoint Page::positionTwips() const
+{
+    const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_) : this;
+    return outer->pos() * twipsPerPixel;
+}
+
+void Page::movePositionTwips(const QPoint& topLeft)
+{
+    QWidget* outer = subWindow_ ? static_cast<QWidget*>(subWindow_) : this;
+    outer->move(topLeft.x() / twipsPerPixel, topLeft.y() / twipsPerPixel);
+}
+
+Control* Page::loadElement(const QString& arrayName, int index, Control* container)
+{
+    const auto array = arrays_.find(arrayName.toLower());
+    if (array == arrays_.end() || array->isEmpty())
+        noSuchElement(QStringLiteral("%1 is not a control array").arg(arrayName));
+    if (index < 0 || array->contains(index))
+        noSuchElement(QStringLiteral("%1(%2) is already loaded").arg(arrayName).arg(index));
+    const Control* original = array->first();   // the lowest element
+    DesignControl record = *designs_.value(original);
+    record.index = index;
+    for (const char* property : {"hidden", "selected", "tag", "default", "cancel", "accessible"})
+        record.properties.remove(QLatin1String(property));
+    if (!container)
+        container = original->container();
+    QWidget* parent = container ? container->widget() : this;
+    Control* control = ControlFactory::create(record, container, parent, this, site_.get());
+    ControlFactory::copyState(original, control);
+    control->setVisible(false);
+    registerControl(control, record);
+    if (control->widget())
+        watchKeys(control->widget());
+    return control;
+}
+
+void Page::setKeyFilter(KeyFilter filter)
+{
+    keyFilter_ = std::move(filter);
+}
+
+void Page::watchKeys(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        if (!child->isWindow())
+            child->installEventFilter(this);
+}
+
+// A key event reaches the focused widget first and then, when ignored, its parents; the page
+// handles it once, where it arrived.
+bool Page::receivesKeyFirst(const QWidget* widget) const
+{
+    if (widget->window() != window())
+        return false;
+    if (widget->focusPolicy() != Qt::NoFocus)
+        return true;
+    const QWidget* focused = QApplication::focusWidget();
+    return widget == this && !(focused && isAncestorOf(focused));
+}
+
+bool Page::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && receivesKeyFirst(widget)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (keyFilter_ && keyFilter_(key))
+                return true;
+            if (event->type() == QEvent::KeyPress && handleNavigationKey(key))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Page::handleNavigationKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    Control* current = controlOf(focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        focusNext(event->key() == Qt::Key_Backtab);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (modifiers != Qt::NoModifier)
+            return false;
+        Control* button = current && current->kind() == ControlKind::CommandButton ? current : nullptr;
+        for (Control* control : std::as_const(controls_))
+            if (!button && control->isDefault() && control->widget()->isVisibleTo(this))
+                button = control;
+        if (!button || !button->widget()->isEnabled())
+            return false;
+        static_cast<QAbstractButton*>(button->widget())->click();
+        return true;
+    }
+    case Qt::Key_Escape:
+        for (Control* control : std::as_const(controls_))
+            if (control->isCancel() && control->widget()->isEnabled() && control->widget()->isVisibleTo(this)) {
+                static_cast<QAbstractButton*>(control->widget())->click();
+                return true;
+            }
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (modifiers != Qt::NoModifier || !current || current->kind() != ControlKind::OptionButton)
+            return false;
+        moveWithinOptionGroup(current, event->key() == Qt::Key_Up || event->key() == Qt::Key_Left);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Page::canTabTo(const Control* control) const
+{
+    const QWidget* widget = control->widget();
+    if (!widget || !control->tabStop() || !(widget->focusPolicy() & Qt::TabFocus)
+        || !widget->isVisibleTo(this) || !widget->isEnabled())
+        return false;
+    if (control->kind() == ControlKind::OptionButton && !control->value())
+        for (const Control* option : site_->optionGroup(control->container()))
+            if (option->value())
+                return false;
+    return true;
+}
+
+void Page::focusNext(bool backward)
+{
+    const QList<Control*>& order = site_->tabOrder();
+    const int count = int(order.size());
+    if (count == 0)
+        return;
+    const Control* current = controlOf(focusWidget());
+    int position = current ? int(order.indexOf(const_cast<Control*>(current))) : (backward ? count : -1);
+    for (int step = 0; step < count; ++step) {
+        position = (position + (backward ? count - 1 : 1)) % count;
+        if (canTabTo(order[position])) {
+            order[position]->widget()->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Page::moveWithinOptionGroup(Control* option, bool backward)
+{
+    QList<Control*> group;
+    for (Control* candidate : site_->optionGroup(option->container()))
+        if (candidate == option || (candidate->widget()->isEnabled() && candidate->widget()->isVisibleTo(this)))
+            group.append(candidate);
+    const int count = int(group.size());
+    const int next = (int(group.indexOf(option)) + (backward ? count - 1 : 1)) % count;
+    group[next]->widget()->setFocus(Qt::TabFocusReason);
+    group[next]->setValue(true);
+}
+
+bool Page::pressAccessKey(QChar key)
+{
+    const QChar wanted = key.toUpper();
+    for (Control* control : std::as_const(controls_)) {
+        QWidget* widget = control->widget();
+        if (control->kind() != ControlKind::CommandButton || accessKeyOf(control->caption()) != wanted
+            || !widget->isEnabled() || !widget->isVisibleTo(this))
+            continue;
+        if (widget->focusPolicy() & Qt::TabFocus)
+            widget->setFocus(Qt::ShortcutFocusReason);
+        static_cast<QAbstractButton*>(widget)->click();
+        return true;
+    }
+    return false;
+}
+
+void Page::noteActivated()
+{
+    if (lastActivePage() == this)
+        return;
+    lastActivePage() = this;
+    emit activated();
+}
+
+void Page::followSubWindow()
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!window || window == followedSubWindow_)
+        return;
+    followedSubWindow_ = window;
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
+                if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))
+                    noteActivated();
+            });
+}
+
+bool Page::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        followSubWindow();
+    return QWidget::event(event);
+}
+
+void Page::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        noteActivated();
+    QWidget::changeEvent(event);
+}
+
+void Page::closeEvent(QCloseEvent* event)
+{
+    emit aboutToClose();
+    site_->setClosing();
+    event->accept();
+}
+
+} // namespace platform
