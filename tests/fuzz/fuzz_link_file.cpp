@@ -1,0 +1,39 @@
+// The link-file reader on arbitrary bytes. The first byte chooses the business type (odd:
+// Custom), the rest is the file. Every file either yields definitions that keep the column
+// rules or fails with a runtime error; the rules then fill the field rule table.
+#include "core/link_file.h"
+#include "core/runtime_error.h"
+#include "core/session_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool customType = (data[0] & 1) != 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    try {
+        const auto definitions = core::parseLinkFile(bytes, customType, "fuzz");
+        for (const auto& definition : definitions) {
+            if (definition.maxLength < 0)
+                std::abort();
+            if (!customType && (definition.tag.empty() || definition.tag.back() != '\t'))
+                std::abort();
+        }
+        // The previous page's rules: a file without lines leaves them, any line ends the table
+        // at the file's last field.
+        const std::vector<core::FieldRule> previousPage(3, core::FieldRule{"?", "", ""});
+        core::state().gaFieldRule = previousPage;
+        core::applyFieldRules(definitions);
+        const std::size_t expected = definitions.empty() ? previousPage.size() : definitions.size();
+        if (core::state().gaFieldRule.size() != expected)
+            std::abort();
+    } catch (const core::RuntimeError&) {
+    }
+    return 0;
+}
