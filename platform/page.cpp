@@ -231,7 +231,7 @@ bool Page::handleNavigationKey(QKeyEvent* event)
     case Qt::Key_Backtab:
         if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        focusNext(event->key() == Qt::Key_Backtab);
+        focusNext(event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {

@@ -4,6 +4,7 @@
 #include "platform/design.h"
 #include "platform/design_values.h"
 #include "platform/page.h"
+#include "tests/support/qt_printers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
