@@ -1,4 +1,8 @@
-// The wizard executable: the frame opens with the Introduction page.
+// The wizard executable: the frame opens maximised with the Introduction page.
+#include "core/page_id.h"
+#include "shell/fatal_error_report.h"
+#include "shell/main_frame.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -20,5 +24,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wizard"));
+    shell::installFatalErrorReport();
+    shell::installUserMessages();
+
+    shell::MDIWizard frame;
+    if (!frame.load())
+        return 0;
+    frame.showMaximized();
+    frame.showPage(core::PageId::Introduction);
     return app.exec();
 }

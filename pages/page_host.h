@@ -1,0 +1,32 @@
+#pragma once
+// What a page needs of the frame it is shown in: placing it, opening another page, closing
+// itself, and the Preference menu's "&Auto check questions".
+#include "core/page_id.h"
+
+namespace platform {
+class Page;
+}
+
+namespace pages {
+
+class WizardPage;
+
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+
+    // Places a page inside the frame (centred, one third of the free height from the top).
+    virtual void centerPage(platform::Page& page) = 0;
+
+    // Opens a page inside the frame: builds it from its design and runs its load, unless it is
+    // open already; then it becomes the active page.
+    virtual void showPage(core::PageId page) = 0;
+
+    // Closes a page: its unload runs, then it is destroyed (later, once its event is over).
+    virtual void closePage(WizardPage& page) = 0;
+
+    // Whether "&Auto check questions" is checked.
+    virtual bool autoCheckQuestions() const = 0;
+};
+
+} // namespace pages

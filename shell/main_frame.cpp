@@ -1,0 +1,316 @@
+#include "shell/main_frame.h"
+
+#include "core/fatal_error.h"
+#include "core/main_application.h"
+#include "core/program_folder.h"
+#include "core/session_state.h"
+#include "core/string_table.h"
+#include "pages/wizard_page.h"
+#include "platform/dialogs.h"
+#include "platform/load_form_strings.h"
+#include "platform/menu_form.h"
+#include "platform/system.h"
+#include "shell/center_page.h"
+#include "shell/page_factory.h"
+#include "shell/session_closing.h"
+#include "shell/start_up_texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+namespace shell {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QString kApplicationTitle = QStringLiteral("Quorvex 8.0");
+
+QSize toTwips(const QSize& pixels) { return pixels * kTwipsPerPixel; }
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* name : {"wizard-16.png", "wizard-32.png", "wizard-48.png", "wizard.png"})
+        icon.addFile(QString::fromStdString(core::programPath(std::string("Template/Images/") + name)));
+    return icon;
+}
+
+} // namespace
+
+struct MDIWizard::OpenPage {
+    std::unique_ptr<pages::WizardPage> page;
+    QMdiSubWindow* window = nullptr;
+};
+
+MDIWizard::MDIWizard()
+    : area_(new QMdiArea(this))
+{
+    setWindowTitle(QStringLiteral("Wizard"));
+    setWindowIcon(programIcon());
+    area_->setBackground(Qt::black);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->viewport()->installEventFilter(this);
+    setCentralWidget(area_);
+    menus_ = platform::MenuForm::fromDesign(QStringLiteral("MDIWizard"), menuBar());
+    connectMenus();
+}
+
+MDIWizard::~MDIWizard() = default;
+
+bool MDIWizard::load()
+{
+    if (platform::systemLanguageId() != 1033) {
+        platform::messageBox(regionalSettingsMessage(), platform::MessageIcon::Critical, platform::MessageButtons::Ok, 0,
+                             QStringLiteral("Wizard"));
+        return false;
+    }
+    platform::LoadFormStrings(*menus_);
+    setWindowTitle(QStringLiteral("Quorvex 8.0 - Wizard"));
+    platform::setApplicationTitle(kApplicationTitle);
+    return true;
+}
+
+platform::Control* MDIWizard::menuItem(const QString& name) const
+{
+    return menus_->find(name);
+}
+
+void MDIWizard::onMenu(const QString& name, std::function<void()> command)
+{
+    if (platform::Control* item = menuItem(name))
+        connect(item, &platform::Control::clicked, this, std::move(command));
+}
+
+void MDIWizard::connectMenus()
+{
+    onMenu(QStringLiteral("mnuFileMainMenu"), [this] {
+        core::state().gbExit = core::kFalse;
+        close();
+    });
+    onMenu(QStringLiteral("mnuFilesExit"), [this] {
+        core::state().gbExit = core::kTrue;
+        close();
+    });
+    onMenu(QStringLiteral("mnuViewBack"), [this] { pressPageButton(QLatin1Char('B')); });
+    onMenu(QStringLiteral("mnuViewNext"), [this] { pressPageButton(QLatin1Char('N')); });
+    onMenu(QStringLiteral("mnuViewList"), [this] { pressPageButton(QLatin1Char('L')); });
+    onMenu(QStringLiteral("mnuViewExample"), [this] { clickExamplePanel(); });
+    onMenu(QStringLiteral("mnuViewTemplate"), [this] { clickExamplePanel(); });
+    onMenu(QStringLiteral("mnuPrefComplete"), [this] { clickCompletionPanel(); });
+    onMenu(QStringLiteral("mnuPrefProgress"), [this] { clickCompletionPanel(); });
+    onMenu(QStringLiteral("mnuBPHelp"), [this] {
+        platform::openDocument(this, QString::fromStdString(core::programFolder() + "/help/quorv8.hlp"));
+    });
+    if (platform::Control* view = menuItem(QStringLiteral("mnuView")); view && view->action()->menu())
+        connect(view->action()->menu(), &QMenu::aboutToShow, this, &MDIWizard::refreshViewMenu);
+    if (platform::Control* pref = menuItem(QStringLiteral("mnuPref")); pref && pref->action()->menu())
+        connect(pref->action()->menu(), &QMenu::aboutToShow, this, &MDIWizard::refreshPreferenceMenu);
+    if (platform::Control* autoCheck = menuItem(QStringLiteral("mnuPrefAuto")))
+        autoCheck->action()->setCheckable(true);
+}
+
+bool MDIWizard::autoCheckQuestions() const
+{
+    platform::Control* autoCheck = menuItem(QStringLiteral("mnuPrefAuto"));
+    return autoCheck && autoCheck->action()->isChecked();
+}
+
+pages::WizardPage* MDIWizard::pageOnScreen() const
+{
+    return open_.empty() ? nullptr : open_.back()->page.get();
+}
+
+QMdiSubWindow* MDIWizard::subWindowOf(const platform::Page& page) const
+{
+    for (const auto& open : open_)
+        if (&open->page->form() == &page)
+            return open->window;
+    return nullptr;
+}
+
+void MDIWizard::centerPage(platform::Page& page)
+{
+    QMdiSubWindow* window = subWindowOf(page);
+    if (!window)
+        return;
+    const QSize screen = platform::screenSizeTwips();
+    const QPoint topLeft = centerPagePosition(screen, toTwips(frameGeometry().size()), toTwips(window->size()));
+    window->move(topLeft / kTwipsPerPixel);
+}
+
+void MDIWizard::showPage(core::PageId id)
+{
+    for (const auto& open : open_) {
+        if (open->page->id() == id) {
+            area_->setActiveSubWindow(open->window);
+            return;
+        }
+    }
+    auto entry = std::make_unique<OpenPage>();
+    try {
+        entry->page = createPage(id, *this);
+    } catch (const core::RuntimeError& error) {
+        core::ReportFatalError("ShowPage", error);
+        return;
+    }
+    platform::Page& form = entry->page->form();
+    entry->window = area_->addSubWindow(&form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    entry->window->setAttribute(Qt::WA_DeleteOnClose, false);
+    entry->window->setOption(QMdiSubWindow::RubberBandMove, false);
+    entry->window->adjustSize();
+    entry->window->setFixedSize(entry->window->sizeHint());
+    pages::WizardPage* page = entry->page.get();
+    open_.push_back(std::move(entry));
+    if (!page->load())
+        return;
+    QMdiSubWindow* window = subWindowOf(page->form());
+    if (!window)
+        return;
+    window->show();
+    area_->setActiveSubWindow(window);
+}
+
+void MDIWizard::closePage(pages::WizardPage& page)
+{
+    page.unload();
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+        if ((*it)->page.get() != &page)
+            continue;
+        std::unique_ptr<OpenPage> closing = std::move(*it);
+        open_.erase(it);
+        // The page's own event may still be running: take it off the screen now, destroy later.
+        area_->removeSubWindow(closing->window);
+        closing->window->hide();
+        closing->page->form().hide();
+        closing->page->form().setParent(nullptr);
+        closing->window->deleteLater();
+        closing->page.release()->deleteLater();
+        return;
+    }
+}
+
+void MDIWizard::refreshViewMenu()
+{
+    const QStringList items{QStringLiteral("mnuViewBack"), QStringLiteral("mnuViewNext"),
+                            QStringLiteral("mnuViewExample"), QStringLiteral("mnuViewTemplate"),
+                            QStringLiteral("mnuViewList")};
+    for (const QString& name : items)
+        if (platform::Control* item = menuItem(name))
+            item->setEnabled(false);
+    pages::WizardPage* page = pageOnScreen();
+    if (!page)
+        return;
+    const QString listOfQuestions = QString::fromStdString(core::loadString(5400));
+    for (platform::Control* control : page->form().controls()) {
+        platform::Control* item = nullptr;
+        if (control->kind() == platform::ControlKind::CommandButton) {
+            const QString caption = control->caption();
+            if (caption == QStringLiteral("< &Back"))
+                item = menuItem(QStringLiteral("mnuViewBack"));
+            else if (caption == QStringLiteral("&Next >"))
+                item = menuItem(QStringLiteral("mnuViewNext"));
+            else if (caption == QStringLiteral("&List of Questions") || caption == listOfQuestions)
+                item = menuItem(QStringLiteral("mnuViewList"));
+            if (item) {
+                item->setEnabled(control->enabled());
+                item->setCaption(caption);
+            }
+        } else if (control->kind() == platform::ControlKind::Panel && control->name() == QStringLiteral("sspExample")) {
+            const bool example = page->mbExample();
+            menuItem(QStringLiteral("mnuViewExample"))->setEnabled(!example);
+            menuItem(QStringLiteral("mnuViewTemplate"))->setEnabled(example);
+        }
+    }
+}
+
+void MDIWizard::refreshPreferenceMenu()
+{
+    platform::Control* complete = menuItem(QStringLiteral("mnuPrefComplete"));
+    platform::Control* progress = menuItem(QStringLiteral("mnuPrefProgress"));
+    complete->setEnabled(false);
+    progress->setEnabled(false);
+    pages::WizardPage* page = pageOnScreen();
+    if (!page || !page->form().find(QStringLiteral("sspCompleted")))
+        return;
+    const core::SessionState& s = core::state();
+    const int index = s.gintCurrentQuestion;
+    const bool isComplete = index >= 1 && index <= core::kQuestionCount
+        && core::isTrue(s.gabQuestionComplete[static_cast<std::size_t>(index)]);
+    progress->setEnabled(isComplete);
+    complete->setEnabled(!isComplete);
+}
+
+void MDIWizard::pressPageButton(QChar accessKey)
+{
+    if (pages::WizardPage* page = pageOnScreen())
+        page->form().pressAccessKey(accessKey);
+}
+
+void MDIWizard::clickExamplePanel()
+{
+    if (pages::WizardPage* page = pageOnScreen()) {
+        const platform::MouseArgs args{1, 0, 0, 0};
+        page->sspExample_MouseDown(args);
+        page->sspExample_MouseUp(args);
+    }
+}
+
+void MDIWizard::clickCompletionPanel()
+{
+    if (pages::WizardPage* page = pageOnScreen()) {
+        const platform::MouseArgs args{1, 0, 0, 0};
+        page->sspCompleted_MouseDown(args);
+        page->sspCompleted_MouseUp(args);
+    }
+}
+
+void MDIWizard::showBuildInformation()
+{
+    const QDate modified = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
+    platform::messageBox(buildInformation(WIZARD_VERSION_MAJOR, WIZARD_VERSION_MINOR, WIZARD_VERSION_REVISION, modified),
+                         platform::MessageIcon::Information);
+}
+
+bool MDIWizard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const Qt::KeyboardModifiers held = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (mouse->button() == Qt::RightButton && held != Qt::NoModifier)
+            showBuildInformation();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIWizard::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (pages::WizardPage* page = pageOnScreen())
+        centerPage(page->form());
+}
+
+void MDIWizard::closeEvent(QCloseEvent* event)
+{
+    if (pages::WizardPage* page = pageOnScreen())
+        closePage(*page);
+    if (closeSession() == ClosingDecision::Stay) {
+        event->ignore();
+        showPage(core::state().gfrmCurrent);
+        return;
+    }
+    if (!core::isTrue(core::state().gbExit))
+        core::StartMainApplication(core::mainApplicationCommandLine(core::MainApplicationSwitch::NoAnswers,
+                                                                   core::state().gsSessionFile));
+    event->accept();
+}
+
+} // namespace shell

@@ -1,0 +1,19 @@
+#include "shell/page_factory.h"
+
+#include "core/runtime_error.h"
+#include "pages/question_page.h"
+#include "shell/introduction_page.h"
+
+namespace shell {
+
+std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost& host)
+{
+    if (page == core::PageId::Introduction)
+        return std::make_unique<IntroductionPage>(host);
+    if (core::isQuestion(page))
+        return std::make_unique<pages::QuestionPage>(page, host);
+    throw core::RuntimeError(core::ErrorNumber::FileNotFound,
+                             "The page " + std::to_string(static_cast<int>(page)) + " cannot be built");
+}
+
+} // namespace shell

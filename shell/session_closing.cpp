@@ -1,0 +1,62 @@
+#include "shell/session_closing.h"
+
+#include "core/runtime_error.h"
+#include "core/session_files.h"
+#include "core/session_state.h"
+#include "core/string_table.h"
+#include "platform/dialogs.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace shell {
+
+namespace {
+
+QString text(int number) { return QString::fromStdString(core::loadString(number)); }
+
+bool keepForLater()
+{
+    try {
+        core::WriteSavedSession();
+        return true;
+    } catch (const core::RuntimeError& error) {
+        platform::messageBox(QStringLiteral("The session could not be saved in \"%1\": %2\r\n\r\n"
+                                            "Your answers are still here. Close the wizard again when the file can be written, "
+                                            "or keep working on the plan.")
+                                 .arg(QString::fromStdString(core::state().gsSessionFile),
+                                      QString::fromStdString(error.description())),
+                             platform::MessageIcon::Critical);
+        return false;
+    }
+}
+
+void deleteSession()
+{
+    const core::SessionState& s = core::state();
+    std::remove(s.gsSessionFile.c_str());
+    core::DeleteAnswerFiles();
+    ::rmdir(s.gsWorkFolder.c_str());  // stays when it still holds other files
+}
+
+} // namespace
+
+ClosingDecision closeSession()
+{
+    if (!core::sessionStarted())
+        return ClosingDecision::Close;
+    const platform::MessageAnswer keep =
+        platform::messageBox(text(5103), platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
+    if (keep == platform::MessageAnswer::Cancel)
+        return ClosingDecision::Stay;
+    if (keep == platform::MessageAnswer::Yes)
+        return keepForLater() ? ClosingDecision::Close : ClosingDecision::Stay;
+    const platform::MessageAnswer remove =
+        platform::messageBox(text(5110), platform::MessageIcon::Question, platform::MessageButtons::YesNo, 1);
+    if (remove != platform::MessageAnswer::Yes)
+        return ClosingDecision::Stay;
+    deleteSession();
+    return ClosingDecision::Close;
+}
+
+} // namespace shell
