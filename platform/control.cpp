@@ -701,27 +701,40 @@ MouseArgs Control::mouseArgs(const QEvent* event) const
     return args;
 }
 
+// The page's active control changes only when the focus moves from one of its controls to
+// another: a message box, a menu, another window or the page closing leave it as it is, so that
+// coming back is no new focus. A control left that way loses the focus when another control of
+// the page takes it.
 void Control::focusIn()
 {
-    if (site_ && site_->activeControl() == this)
-        return;   // back after a message box or a menu: the control never lost the focus
-    if (site_)
-        site_->setActiveControl(this);
+    if (!site_) {
+        emit gotFocus();
+        return;
+    }
+    Control* previous = site_->activeControl();
+    if (previous == this)
+        return;
+    site_->setActiveControl(nullptr);
+    if (previous)
+        emit previous->lostFocus();
+    site_->setActiveControl(this);
     emit gotFocus();
 }
 
 void Control::focusOut(Qt::FocusReason reason)
 {
-    if (focusReasonKeepsControl(reason) || (site_ && site_->closing()))
+    if (focusReasonKeepsControl(reason))
         return;
     QWidget* next = QApplication::focusWidget();
     if (next && widget_ && (next == widget_ || widget_->isAncestorOf(next)))
         return;
-    if (site_) {
-        if (site_->activeControl() != this)
-            return;
-        site_->setActiveControl(nullptr);
+    if (!site_) {
+        emit lostFocus();
+        return;
     }
+    if (site_->closing() || !site_->holds(next) || site_->activeControl() != this)
+        return;
+    site_->setActiveControl(nullptr);
     emit lostFocus();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// What the controls of one page share: the tab order (every control with a widget, by tab
-// index), the control that last took the focus, and whether the page is closing (a closing
-// page reports no focus changes).
+// What the controls of one page share: the page widget, the tab order (every control with a
+// widget, by tab index), the control that last took the focus, and whether the page is closing
+// (a closing page reports no focus changes).
 #include <QList>
 #include <QPointer>
+#include <QWidget>
 
 namespace platform {
 
@@ -11,7 +12,7 @@ class Control;
 
 class ControlSite {
 public:
-    ControlSite() = default;
+    explicit ControlSite(QWidget* page) : page_(page) {}
     ControlSite(const ControlSite&) = delete;
     ControlSite& operator=(const ControlSite&) = delete;
 
@@ -26,6 +27,9 @@ public:
     // Clears every option of the selected one's container except that one.
     void clearOtherOptions(Control* selected);
 
+    // Whether `widget` belongs to the page: focus that moves there stays on the page.
+    bool holds(const QWidget* widget) const { return widget && page_ && (widget == page_ || page_->isAncestorOf(widget)); }
+
     Control* activeControl() const { return active_; }
     void setActiveControl(Control* control) { active_ = control; }
 
@@ -33,6 +37,7 @@ public:
     void setClosing() { closing_ = true; }
 
 private:
+    QPointer<QWidget> page_;
     QList<Control*> tabOrder_;
     QPointer<Control> active_;
     bool closing_ = false;

@@ -84,7 +84,7 @@ std::unique_ptr<Page> Page::fromDesign(const QString& formName)
     return page;
 }
 
-Page::Page(const QString& formName) : formName_(formName), site_(std::make_unique<ControlSite>())
+Page::Page(const QString& formName) : formName_(formName), site_(std::make_unique<ControlSite>(this))
 {
 }
 

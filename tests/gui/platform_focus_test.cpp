@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,6 +93,27 @@ TEST_F(PageFocus, ClosingThePageReportsNoLostFocus)
     page.reset();
     EXPECT_EQ(closing.count(), 1);
     EXPECT_EQ(lost.count(), 0);
+}
+
+TEST_F(PageFocus, FieldLeftForAnotherWindowLosesTheFocusWhenAnotherFieldTakesIt)
+{
+    Control* name = control("txtName");
+    Control* amount = control("Text1", 0);
+    name->setFocus();
+    QStringList events;
+    QObject::connect(name, &Control::lostFocus, [&] { events.append(QStringLiteral("txtName lost")); });
+    QObject::connect(name, &Control::gotFocus, [&] { events.append(QStringLiteral("txtName got")); });
+    QObject::connect(amount, &Control::gotFocus, [&] { events.append(QStringLiteral("Text1 got")); });
+
+    QLineEdit elsewhere;
+    elsewhere.show();
+    ASSERT_TRUE(becomesActive(&elsewhere));
+    elsewhere.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(becomesActive(page.get()));
+    EXPECT_TRUE(events.isEmpty()) << events.join(QStringLiteral(", ")).toStdString();
+
+    QTest::mouseClick(amount->widget(), Qt::LeftButton);
+    EXPECT_EQ(events, (QStringList{"txtName lost", "Text1 got"}));
 }
 
 TEST_F(PageFocus, KeyFilterSeesTabAndBacktabBeforeTheControlAndMaySwallowThem)
@@ -231,6 +253,28 @@ TEST_F(PageFocus, ActivatedOnceWhenThePageBecomesActiveNotAfterAMessageBox)
 
     ASSERT_TRUE(becomesActive(page.get()));
     EXPECT_EQ(firstActivated.count(), 1);
+}
+
+TEST(PageInFrame, TakingThePageOffTheScreenReportsNoLostFocus)
+{
+    QMainWindow frame;
+    auto* area = new QMdiArea(&frame);
+    frame.setCentralWidget(area);
+    frame.setMenuWidget(new QLineEdit(&frame));   // something else of the frame that takes the focus
+    frame.resize(1024, 768);
+    frame.show();
+    ASSERT_TRUE(becomesActive(&frame));
+    std::unique_ptr<Page> page = Page::fromDesign(QStringLiteral("testControls"));
+    page->placeInArea(area);
+    page->show();
+    Control* name = page->find(QStringLiteral("txtName"));
+    name->setFocus();
+    ASSERT_TRUE(name->widget()->hasFocus());
+    QSignalSpy lost(name, &Control::lostFocus);
+
+    page->hide();   // the frame takes a closing page off the screen before it goes
+    EXPECT_FALSE(name->widget()->hasFocus());
+    EXPECT_EQ(lost.count(), 0);
 }
 
 TEST(PageInFrame, SubWindowShowsTheWholeDesignAndTheCaption)
