@@ -47,8 +47,6 @@ HomeWindow::HomeWindow(const QString& sessionFile, QWidget* parent) : QWidget(pa
     }
 
     auto* start = new QPushButton(QStringLiteral("Start the Q&&A Wizard"));
-    start->setDefault(true);
-    start->setAutoDefault(true);
     connect(start, &QPushButton::clicked, this, &HomeWindow::startWizard);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
