@@ -4,6 +4,8 @@
 #include "shell/main_frame.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +27,20 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wizard"));
+    // The pages are laid out in twips for an 8-point dialog font; a larger default font would
+    // crowd the options and labels.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
     shell::installFatalErrorReport();
     shell::installUserMessages();
 
     shell::MDIWizard frame;
     if (!frame.load())
         return 0;
+    // Without a window manager (a bare X server) maximising does nothing: take the screen first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     frame.showPage(core::PageId::Introduction);
     return app.exec();
