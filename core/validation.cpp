@@ -102,6 +102,7 @@ std::string ValidateField(const std::string& value, int fieldIndex)
     const auto& rules = state().gaFieldRule;
     if (fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= rules.size())
         return value;  // a field without a rule holds free text
+    // A copy: the message box's event loop may let another page replace the table.
     const FieldRule rule = rules[static_cast<std::size_t>(fieldIndex)];
 
     if (rule.Format == "?" || rule.Format == "*")

@@ -10,6 +10,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,8 @@ struct MaxLengthCase {
     const char* column;
     core::Long expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const MaxLengthCase& c) { return out << '"' << c.column << '"'; }
 
 class MaxLengthTest : public ::testing::TestWithParam<MaxLengthCase> {};
 

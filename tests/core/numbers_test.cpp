@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +34,8 @@ struct ParseCase {
     const char* text;
     std::optional<double> value;
 };
+
+std::ostream& operator<<(std::ostream& out, const ParseCase& c) { return out << '"' << c.text << '"'; }
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -76,6 +79,11 @@ struct FormatCase {
     const char* format;
     const char* expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c)
+{
+    return out << c.value << " with \"" << c.format << '"';
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -135,6 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234.5, "", "1234.5"}, FormatCase{-1234.5, "", "-1234.5"}, FormatCase{1e20, "", "1E+20"},
         FormatCase{0.25, ";x", "0.25"}));
 
+TEST(FormatNumber, EveryWholePercentageSurvivesTheDivisionByHundred)
+{
+    for (int n = -2000; n <= 2000; ++n)
+        ASSERT_EQ(core::formatNumber(n / 100.0, "0%"), std::to_string(n) + "%") << n;
+}
+
+TEST(FormatNumber, AmountsReadBackAsTheSameCurrency)
+{
+    for (long n = -3000000; n <= 3000000; n += 997) {
+        const std::string shown = core::formatNumber(static_cast<double>(n), kAmount);
+        ASSERT_EQ(core::toCurrency(shown).tenThousandths, n * 10000) << shown;
+    }
+}
+
 TEST(FormatNumber, LargeAndTinyValuesKeepTheirDigits)
 {
     EXPECT_EQ(core::formatNumber(1e20, "0"), "100000000000000000000");
@@ -158,6 +180,8 @@ struct CurrencyCase {
     const char* text;
     std::int64_t tenThousandths;
 };
+
+std::ostream& operator<<(std::ostream& out, const CurrencyCase& c) { return out << '"' << c.text << '"'; }
 
 class ToCurrencyTest : public ::testing::TestWithParam<CurrencyCase> {};
 
@@ -202,6 +226,8 @@ struct LeadingCase {
     double value;
 };
 
+std::ostream& operator<<(std::ostream& out, const LeadingCase& c) { return out << '"' << c.text << '"'; }
+
 class LeadingNumberTest : public ::testing::TestWithParam<LeadingCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheNumberAtTheStart)
@@ -232,6 +258,8 @@ struct WholeCase {
     double value;
     long expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const WholeCase& c) { return out << c.value; }
 
 class ToLongTest : public ::testing::TestWithParam<WholeCase> {};
 
