@@ -677,8 +677,9 @@ void Control::updateAccessibleName()
         widget_->setAccessibleName(caption().isEmpty() ? toolTip() : withoutAccessKeyMarker(caption()));
         break;
     default:
+        // Labels show their caption as written, "&" included.
         if (accessibleLabel_)
-            widget_->setAccessibleName(withoutAccessKeyMarker(accessibleLabel_->caption()));
+            widget_->setAccessibleName(accessibleLabel_->caption());
         break;
     }
 }

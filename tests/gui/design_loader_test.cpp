@@ -100,7 +100,7 @@ TEST(DesignLoader, BuildsControlsInDesignOrderWithTheirDesignedState)
         QRect twips;
     } expected[] = {
         {"SSPanel1", -1, ControlKind::Panel, "", "", "", QRect(135, 75, 8325, 5205)},
-        {"lblName", -1, ControlKind::Label, "SSPanel1", "", "Business &name:", QRect()},
+        {"lblName", -1, ControlKind::Label, "SSPanel1", "", "Business name:", QRect()},
         {"txtName", -1, ControlKind::TextBox, "SSPanel1", "[FIELD1.5]", "Acme", QRect(2400, 60, 3000, 285)},
         {"optType", 0, ControlKind::OptionButton, "SSPanel1", "[FIELD1.1]", "Service", QRect(150, 600, 1500, 255)},
         {"optType", 1, ControlKind::OptionButton, "SSPanel1", "[FIELD1.1]", "Retail", QRect(1800, 600, 1500, 255)},

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -321,8 +322,11 @@ TEST(PageAccessibility, ControlsAreNamedAsASightedUserReadsThem)
     Control* name = page->find(QStringLiteral("txtName"));
     EXPECT_EQ(name->widget()->accessibleName(), QStringLiteral("Business name:"));
 
-    page->find(QStringLiteral("lblName"))->setCaption(QStringLiteral("Name of the && business:"));
-    EXPECT_EQ(name->widget()->accessibleName(), QStringLiteral("Name of the & business:"));
+    // A label shows its caption as written: so does the name of the field it describes.
+    page->find(QStringLiteral("lblName"))->setCaption(QStringLiteral("Furniture & Fixtures"));
+    EXPECT_EQ(name->widget()->accessibleName(), QStringLiteral("Furniture & Fixtures"));
+    EXPECT_EQ(qobject_cast<QLabel*>(page->find(QStringLiteral("lblName"))->widget())->text(),
+              QStringLiteral("Furniture & Fixtures"));
     page->find(QStringLiteral("cmdNext"))->setCaption(QStringLiteral("&Finish"));
     EXPECT_EQ(page->find(QStringLiteral("cmdNext"))->widget()->accessibleName(), QStringLiteral("Finish"));
     EXPECT_EQ(page->find(QStringLiteral("txtInstructions"))->widget()->accessibleName(), QStringLiteral("Instructions:"));
