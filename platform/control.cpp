@@ -150,6 +150,8 @@ void Control::watchWidget(QWidget* widget)
     widget->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         area->viewport()->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
 }
 
 void Control::connectWidgetSignals()

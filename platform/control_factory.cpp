@@ -214,9 +214,13 @@ void ControlFactory::copyState(const Control* original, Control* copy)
             static_cast<QLabel*>(to)->setAlignment(label->alignment());
         if (auto* line = qobject_cast<QLineEdit*>(from))
             static_cast<QLineEdit*>(to)->setAlignment(line->alignment());
-        if (auto* combo = qobject_cast<QComboBox*>(from))
+        if (auto* combo = qobject_cast<QComboBox*>(from)) {
+            auto* copyCombo = static_cast<QComboBox*>(to);
+            copyCombo->clear();
             for (int i = 0; i < combo->count(); ++i)
-                static_cast<QComboBox*>(to)->addItem(combo->itemText(i));
+                copyCombo->addItem(combo->itemText(i));
+            copyCombo->setCurrentIndex(-1);
+        }
     }
     if (original->accessibleLabel_)
         copy->describeWith(original->accessibleLabel_);

@@ -17,8 +17,9 @@ public:
     // Design order, then the controls created at run time in their order of creation.
     virtual QList<Control*> controls() const = 0;
 
-    // The control with this name and index (-1: not an array element); nullptr when absent.
-    Control* find(const QString& name, int index = -1) const;
+    // The control with this name (without regard to case) and index (-1: not an array
+    // element); nullptr when absent.
+    virtual Control* find(const QString& name, int index = -1) const;
     // The elements of a control array, by index.
     QList<Control*> array(const QString& name) const;
 };

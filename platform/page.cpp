@@ -94,6 +94,8 @@ Page::~Page()
     // The controls go before their widgets, so that no event reaches a half-destroyed page.
     const QList<Control*> controls = controls_;
     controls_.clear();
+    byName_.clear();
+    widgetControls_.clear();
     qDeleteAll(controls);
     if (QMdiSubWindow* window = subWindow_) {
         setParent(nullptr);
@@ -111,9 +113,24 @@ void Page::setCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
+namespace {
+
+QString lookupKey(const QString& name, int index)
+{
+    return index < 0 ? name.toLower() : QStringLiteral("%1(%2)").arg(name.toLower()).arg(index);
+}
+
+} // namespace
+
+Control* Page::find(const QString& name, int index) const
+{
+    return byName_.value(lookupKey(name, index));
+}
+
 void Page::registerControl(Control* control, const DesignControl& design)
 {
     controls_.append(control);
+    byName_.insert(lookupKey(control->name(), control->index()), control);
     designs_.insert(control, std::make_shared<const DesignControl>(design));
     if (control->index() >= 0)
         arrays_[control->name().toLower()].insert(control->index(), control);

@@ -38,7 +38,7 @@ public:
     QString caption() const override;
     void setCaption(const QString& caption) override;   // the window title
     QList<Control*> controls() const override { return controls_; }
-    using Form::find;   // not QWidget::find(WId)
+    Control* find(const QString& name, int index = -1) const override;   // by lookup, not a search
 
     // Puts the page into a new sub-window of `area`: fixed size, title bar with the caption,
     // no minimise, maximise or close button. The sub-window belongs to the page: it goes when
@@ -101,6 +101,7 @@ private:
     QList<Control*> controls_;
     std::unique_ptr<ControlSite> site_;
     QHash<const QWidget*, Control*> widgetControls_;
+    QHash<QString, Control*> byName_;                 // "name" or "name(3)", lower case
     QHash<QString, QMap<int, Control*>> arrays_;      // lower-case name -> elements
     QHash<const Control*, std::shared_ptr<const DesignControl>> designs_;
     QPointer<QMdiSubWindow> subWindow_;

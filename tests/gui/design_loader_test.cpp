@@ -141,7 +141,11 @@ TEST(DesignLoader, BuildsControlsInDesignOrderWithTheirDesignedState)
         if (control->container() && control->widget())
             EXPECT_EQ(control->widget()->parentWidget(), control->container()->widget());
         EXPECT_EQ(page->find(e.name, e.index), control);
+        EXPECT_EQ(page->find(QString::fromUtf8(e.name).toUpper(), e.index), control) << "names ignore case";
+        EXPECT_EQ(static_cast<const platform::Form&>(*page).find(e.name, e.index), control);
     }
+    EXPECT_EQ(page->find(QStringLiteral("optType")), nullptr) << "an array needs its index";
+    EXPECT_EQ(page->find(QStringLiteral("txtName"), 0), nullptr);
 }
 
 TEST(DesignLoader, AppliesDesignedFlagsColoursAndFonts)
