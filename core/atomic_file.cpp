@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <vector>
+#include <optional>
 
 namespace core {
 
@@ -28,14 +27,32 @@ PathParts splitPath(const std::string& path)
     return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-mode_t permissionsFor(const std::string& path)
+// The permissions a replaced file keeps; nothing for a new file, which gets 0666 less the umask
+// from its creation.
+std::optional<mode_t> permissionsOf(const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return std::nullopt;
+}
+
+// Creates a new, empty temporary file beside the target and returns its descriptor; its path
+// goes to `temporary`. Hidden, and without the ".txt" ending, so that no listing of page
+// answer files takes it for one; the target's name is shortened in it so that the temporary
+// name stays within the length a file name may have whenever the target's name does. A name
+// left behind by an earlier run is passed over.
+int createTemporary(const PathParts& parts, std::string& temporary)
+{
+    static unsigned counter = 0;
+    const std::string stem = parts.folder + "/." + parts.name.substr(0, 200) + "." + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem + std::to_string(++counter);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Writes every byte, going on after partial writes; false with errno set on failure.
@@ -66,38 +83,31 @@ bool writeAll(int fd, std::string_view bytes)
 void writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     const PathParts parts = splitPath(path);
-    // Hidden, and without the ".txt" ending, so that no listing of page answer files takes the
-    // temporary file for one. The name is shortened so that the temporary name stays within
-    // the length a file name may have whenever the target's name does.
-    const std::string temporaryName =
-        parts.folder + "/." + parts.name.substr(0, 200) + ".XXXXXX";
-    std::vector<char> temporary(temporaryName.begin(), temporaryName.end());
-    temporary.push_back('\0');
-
-    const mode_t mode = permissionsFor(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const std::optional<mode_t> mode = permissionsOf(path);
+    std::string temporary;
+    const int fd = createTemporary(parts, temporary);
     if (fd < 0)
         fail(errno);
 
     const auto abandon = [&](int err) {
         ::close(fd);
-        ::unlink(temporary.data());
+        ::unlink(temporary.c_str());
         fail(err);
     };
     if (!writeAll(fd, bytes))
         abandon(errno);
-    if (::fchmod(fd, mode) != 0)
+    if (mode && ::fchmod(fd, *mode) != 0)
         abandon(errno);
     if (::fsync(fd) != 0)
         abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
-        ::unlink(temporary.data());
+        ::unlink(temporary.c_str());
         fail(err);
     }
-    if (::rename(temporary.data(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temporary.data());
+        ::unlink(temporary.c_str());
         fail(err);
     }
     // Make the rename itself durable. The new content is in place whatever this returns, so a

@@ -480,14 +480,14 @@ TEST_F(SessionFiles, DeletingTakesOnlyThisPlansPageAnswerFiles)
 {
     chooseSession();
     for (const char* name : {"Acme-q1.txt", "ACME-Q5.TXT", "Acme-q15a.txt", "Acme-q.txt", "Other-q1.txt",
-                             "Acme-notes.txt", "Acme-q1.txt.bak", "Acme-q1.tx", ".Acme-q1.txt.Xy12Zw"})
+                             "Acme-notes.txt", "Acme-q1.txt.bak", "Acme-q1.tx", ".Acme-q1.txt.4242.1"})
         writeBytes(pageFile(name), "[x]\r\n");
     std::filesystem::create_directory(pageFile("Acme-q9.txt"));
 
     DeleteAnswerFiles();
 
     EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt", "Acme-q1.txt.bak",
-                                                            "Acme-q1.tx", ".Acme-q1.txt.Xy12Zw", "Acme-q9.txt"}));
+                                                            "Acme-q1.tx", ".Acme-q1.txt.4242.1", "Acme-q9.txt"}));
 }
 
 TEST_F(SessionFiles, FileThatCannotBeDeletedIsSkippedAndTheOthersStillGo)
