@@ -557,7 +557,7 @@ QPixmap Control::image(const QString& key) const
 int Control::scrollValue() const
 {
     auto* bar = qobject_cast<QScrollBar*>(widget_);
-    return bar ? bar->value() : 0;
+    return bar ? bar->sliderPosition() : 0;   // the value, or where the thumb is being dragged
 }
 
 void Control::setScrollValue(int value)

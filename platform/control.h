@@ -135,7 +135,7 @@ public:
 
     // Horizontal scroll bars. changed() is sent when the value changes (by the program, by an
     // arrow or a trough click, or when the thumb is released); scrolled() while the thumb is
-    // dragged.
+    // dragged, when the value is where the thumb is.
     int scrollValue() const;
     void setScrollValue(int value);
     int scrollMinimum() const;

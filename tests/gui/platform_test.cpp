@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -259,16 +260,28 @@ TEST_F(PlatformControls, ListViewItemsCarryImagesAndData)
     EXPECT_THROW(list->listItemData(2), core::RuntimeError);
 }
 
-TEST_F(PlatformControls, ScrollBarReportsValueChanges)
+TEST_F(PlatformControls, ScrollBarReportsValueChangesAndTheThumbWhileDragged)
 {
     Control* bar = control("HScroll1");
     bar->setScrollRange(0, 90);
     QSignalSpy changes(bar, &Control::changed);
+    QSignalSpy scrolls(bar, &Control::scrolled);
     bar->setScrollValue(10);
     bar->setScrollValue(200);
     EXPECT_EQ(bar->scrollValue(), 90);
     EXPECT_EQ(bar->scrollMaximum(), 90);
     EXPECT_EQ(changes.count(), 2);
+
+    auto* scrollBar = static_cast<QScrollBar*>(bar->widget());
+    scrollBar->setSliderDown(true);   // the user drags the thumb
+    scrollBar->setSliderPosition(40);
+    scrollBar->setSliderPosition(30);
+    EXPECT_EQ(scrolls.count(), 2);
+    EXPECT_EQ(bar->scrollValue(), 30);
+    EXPECT_EQ(changes.count(), 2);
+    scrollBar->setSliderDown(false);   // and lets it go
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(bar->scrollValue(), 30);
 }
 
 } // namespace
