@@ -71,20 +71,15 @@ MessageAnswer showMessageBox(const MessageRequest& request)
     return chosen >= 0 ? set.answers[chosen] : set.answers.last();
 }
 
-// "Description (*.QAW)|*.QAW" pairs as Qt name filters whose patterns match without regard to
-// case; the description is shown as written.
+// "Description (*.QAW)|*.QAW" pairs as Qt name filters: the patterns go in parentheses after
+// the description, which is shown as written (the dialog hides the added patterns). Qt matches
+// them without regard to case.
 QStringList nameFilters(const QString& filter)
 {
     QStringList result;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            QString anyCase;
-            for (QChar c : pattern.trimmed())
-                anyCase += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toUpper(), c.toLower()) : QString(c);
-            patterns.append(anyCase);
-        }
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         result.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' '))));
     }
     return result;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -123,6 +124,29 @@ TEST(FileOpenDialog, OffersTheFilterAndFolderAndReturnsATypedNewName)
 
     whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(platform::chooseFileToOpen({QStringLiteral("Q&A Wizard Files (*.QAW)|*.QAW"), folder.path()}));
+}
+
+TEST(FileOpenDialog, ListsSessionFilesWhateverTheCaseOfTheirExtension)
+{
+    RealDialogs real;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"Acme.QAW", "lower.qaw", "notes.txt"})
+        QFile(folder.filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+    QStringList listed;
+    whenShown<QFileDialog>([&listed](QFileDialog* dialog) {
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        const bool filled = QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; });
+        EXPECT_TRUE(filled);
+        QTest::qWait(50);   // the folder's last entries
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        dialog->reject();
+    });
+    platform::chooseFileToOpen({QStringLiteral("Q&A Wizard Files (*.QAW)|*.QAW"), folder.path()});
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Acme.QAW", "lower.qaw"}));
 }
 
 TEST(ScriptedDialogs, AnswersInOrderMatchingWholeTextsOrParts)
