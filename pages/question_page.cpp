@@ -2,37 +2,70 @@
 
 #include "core/fatal_error.h"
 #include "core/instruction_text.h"
+#include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
+#include "core/validation.h"
+#include "pages/field_colours.h"
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
 #include "platform/pictures.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace pages {
 
 namespace {
 
+// A procedure that reported its own failure: the procedure that called it stops without a
+// second report.
+struct AlreadyReported {};
+
+void require(bool ok)
+{
+    if (!ok)
+        throw AlreadyReported{};
+}
+
+QString formNameOf(core::PageId id)
+{
+    const std::string_view name = core::catalogueEntry(id).formName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QPixmap completionPicture(bool complete)
 {
-    return platform::loadPicture(complete ? "Template/Images/Complete.bmp"
-                                          : "Template/Images/Progress.bmp");
+    return platform::loadPicture(complete ? "Template/Images/Complete.bmp" : "Template/Images/Progress.bmp");
+}
+
+std::string wordingLetter()
+{
+    return core::isTrue(core::state().gbNewBusiness) ? "n" : "e";
 }
 
 } // namespace
 
 QuestionPage::QuestionPage(core::PageId id, PageHost& host)
-    : WizardPage(id, QString::fromUtf8(core::catalogueEntry(id).formName.data(),
-                                       static_cast<int>(core::catalogueEntry(id).formName.size())),
-                 host),
-      entry_(core::catalogueEntry(id))
+    : WizardPage(id, formNameOf(id), host), entry_(core::catalogueEntry(id))
 {
-    onClick("cmdBack", &QuestionPage::goBack);
-    onClick("cmdNext", &QuestionPage::goNext);
-    onClick("cmdListofQ", &QuestionPage::openListOfQuestions);
-    if (platform::Control* panel = form().find("sspCompleted")) {
+    const std::pair<const char*, Button> buttons[] = {
+        {"cmdBack", Button::Back}, {"cmdNext", Button::Next}, {"cmdListofQ", Button::ListOfQuestions}};
+    for (const auto& [name, button] : buttons)
+        if (platform::Control* control = form().find(QString::fromLatin1(name)))
+            connect(control, &platform::Control::clicked, this, [this, button = button] { buttonPressed(button); });
+    if (platform::Control* panel = form().find(QStringLiteral("sspCompleted"))) {
         connect(panel, &platform::Control::mouseDown, this, &QuestionPage::sspCompleted_MouseDown);
         connect(panel, &platform::Control::mouseUp, this, &QuestionPage::sspCompleted_MouseUp);
     }
+    if (platform::Control* panel = form().find(QStringLiteral("sspExample"))) {
+        connect(panel, &platform::Control::mouseDown, this, &QuestionPage::sspExample_MouseDown);
+        connect(panel, &platform::Control::mouseUp, this, &QuestionPage::sspExample_MouseUp);
+    }
+    form().setKeyFilter([this](QKeyEvent* event) { return filterKey(event); });
 }
 
 std::string QuestionPage::labelPrefix() const
@@ -41,66 +74,172 @@ std::string QuestionPage::labelPrefix() const
     return "Q" + std::string(entry_.shortName.substr(entry_.shortName.find(' ') + 1));
 }
 
+std::string QuestionPage::failureLabel(const std::string& procedure) const
+{
+    return labelPrefix() + procedure;
+}
+
 bool QuestionPage::reportFailure(const std::string& procedure, const std::exception& error)
 {
     if (const auto* runtime = dynamic_cast<const core::RuntimeError*>(&error))
-        core::ReportFatalError(labelPrefix() + procedure, *runtime);
+        core::ReportFatalError(failureLabel(procedure), *runtime);
     else
-        core::ReportFatalError(labelPrefix() + procedure, error.what(), 0);
+        core::ReportFatalError(failureLabel(procedure), error.what(), 0);
     return false;
 }
 
-bool QuestionPage::load()
+bool QuestionPage::guarded(const std::string& procedure, const std::function<void()>& body)
 {
-    core::SessionState& s = core::state();
     try {
-        if (platform::Control* panel = form().find("SSPanel1"))
-            panel->setVisible(false);
-        if (platform::Control* example = form().find("sspExample"))
-            example->setPicture(platform::loadPicture("Template/Images/example.bmp"));
-        if (platform::Control* completed = form().find("sspCompleted"))
-            completed->setPicture(completionPicture(false));
-        host().centerPage(form());
-        platform::LoadFormStrings(form());
-        const std::string instructions = core::gsInstruction(
-            core::instructionFileName(std::string(entry_.fileStem), core::isTrue(s.gbNewBusiness)));
-        if (platform::Control* box = form().find("txtInstructions"))
-            box->setText(QString::fromStdString(instructions));
-        LoadCompleteIcon();
-        s.gfrmPrevious = core::previousPage(id(), s.gintNbProduct);
-        s.gfrmCurrent = id();
-        s.gfrmNext = core::nextPage(id(), s.gintNbProduct);
-        s.gintCurrentQuestion = static_cast<core::Integer>(core::catalogueIndex(id()));
-        mbExample_ = false;
-        if (platform::Control* panel = form().find("SSPanel1"))
-            panel->setVisible(true);
-        form().show();
+        body();
+    } catch (const AlreadyReported&) {
+        return false;
     } catch (const std::exception& error) {
-        return reportFailure("FormLoad", error);
+        return reportFailure(procedure, error);
     }
     return true;
 }
 
+// ---- Load and unload.
+
+bool QuestionPage::load()
+{
+    return guarded("FormLoad", [this] { runLoad(); });
+}
+
+void QuestionPage::runLoad()
+{
+    core::SessionState& s = core::state();
+    platform::Control* content = form().find(QStringLiteral("SSPanel1"));
+    if (content)
+        content->setVisible(false);
+    if (platform::Control* example = form().find(QStringLiteral("sspExample")))
+        example->setPicture(platform::loadPicture("Template/Images/example.bmp"));
+    if (platform::Control* completed = form().find(QStringLiteral("sspCompleted")))
+        completed->setPicture(completionPicture(false));
+    host().centerPage(form());
+    platform::LoadFormStrings(form());
+    const std::string instructions = core::gsInstruction(
+        core::instructionFileName(std::string(entry_.fileStem), core::isTrue(s.gbNewBusiness)));
+    if (platform::Control* box = form().find(QStringLiteral("txtInstructions")))
+        box->setText(QString::fromStdString(instructions));
+    buildFields();
+    require(LoadCompleteIcon());
+    setPageReferences();
+    mbExample_ = false;
+    defineFields();
+    restoreAnswers();
+    finishLoad();
+    if (content)
+        content->setVisible(true);
+    form().show();
+    focusAtLoad();
+}
+
+void QuestionPage::setPageReferences()
+{
+    core::SessionState& s = core::state();
+    s.gfrmPrevious = core::previousPage(id(), s.gintNbProduct);
+    s.gfrmCurrent = id();
+    s.gfrmNext = core::nextPage(id(), s.gintNbProduct);
+    s.gintCurrentQuestion = static_cast<core::Integer>(core::catalogueIndex(id()));
+}
+
+void QuestionPage::restoreAnswers()
+{
+    require(InitControles(pageAnswerFile()));
+}
+
+void QuestionPage::focusAtLoad()
+{
+    for (const AnswerField& field : fields_) {
+        QWidget* widget = field.control->widget();
+        if (widget && widget->isVisibleTo(&form()) && widget->isEnabled()) {
+            field.control->setFocus();
+            return;
+        }
+    }
+}
+
 void QuestionPage::unload()
 {
+    if (!mbExample_)
+        SaveFile();
     if (host().autoCheckQuestions())
         core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))] = core::kTrue;
 }
 
-void QuestionPage::LoadCompleteIcon()
+// ---- Answers.
+
+std::string QuestionPage::pageAnswerFile() const
 {
-    platform::Control* completed = form().find("sspCompleted");
-    if (!completed)
-        return;
-    const bool complete = core::isTrue(
-        core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))]);
-    completed->setPicture(completionPicture(complete));
+    return core::pageAnswerFilePath(entry_.fileStem);
+}
+
+std::string QuestionPage::exampleFileStem() const
+{
+    return std::string(entry_.fileStem);
+}
+
+std::string QuestionPage::exampleFile() const
+{
+    return core::programPath("Template/Examples/e-" + wordingLetter() + "x" + exampleFileStem() + ".txt");
+}
+
+bool QuestionPage::SaveFile()
+{
+    return guarded("SaveFile", [this] {
+        // Without a session there is no work folder to write into.
+        if (core::state().gsWorkFolder.empty())
+            return;
+        core::writeAnswerFile(pageAnswerFile(), form().caption().toStdString(), answerLines());
+    });
+}
+
+std::vector<core::AnswerLine> QuestionPage::answerLines() const
+{
+    std::vector<core::AnswerLine> lines;
+    for (const AnswerField& field : fields_)
+        if (!field.control->tag().isEmpty())
+            lines.push_back({field.control->tag().toStdString(), field.control->text().toStdString()});
+    return lines;
+}
+
+bool QuestionPage::InitControles(const std::string& path)
+{
+    return guarded("InitControles", [this, &path] { readAnswers(path); });
+}
+
+void QuestionPage::readAnswers(const std::string& path)
+{
+    // A missing file gives no values and leaves the fields as they are; lines beyond the
+    // page's last field have no field to go to and are left out.
+    const std::vector<std::string> values = core::readAnswerValues(path);
+    const std::size_t count = std::min(values.size(), fields_.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        fields_[k].control->setText(QString::fromStdString(values[k]));
+        colourField(fields_[k]);
+    }
+}
+
+// ---- Completion mark.
+
+bool QuestionPage::LoadCompleteIcon()
+{
+    return guarded("LoadCompleteIcon", [this] {
+        platform::Control* completed = form().find(QStringLiteral("sspCompleted"));
+        if (!completed)
+            return;
+        const bool complete = core::isTrue(
+            core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))]);
+        completed->setPicture(completionPicture(complete));
+    });
 }
 
 void QuestionPage::sspCompleted_MouseDown(const platform::MouseArgs& args)
 {
     if (args.button == 1)
-        if (platform::Control* completed = form().find("sspCompleted"))
+        if (platform::Control* completed = form().find(QStringLiteral("sspCompleted")))
             completed->setPressed(true);
 }
 
@@ -108,34 +247,186 @@ void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
 {
     auto& flag = core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))];
     flag = core::invert(flag);
-    try {
-        LoadCompleteIcon();
-    } catch (const std::exception& error) {
-        reportFailure("LoadCompleteIcon", error);
+    if (!LoadCompleteIcon())
         return;
-    }
-    if (platform::Control* completed = form().find("sspCompleted"))
+    if (platform::Control* completed = form().find(QStringLiteral("sspCompleted")))
         completed->setPressed(false);
 }
 
-void QuestionPage::goBack()
+// ---- Example view.
+
+void QuestionPage::sspExample_MouseDown(const platform::MouseArgs& args)
 {
-    const core::PageId target = core::state().gfrmPrevious;
-    host().closePage(*this);
-    host().showPage(target);
+    if (args.button == 1)
+        if (platform::Control* example = form().find(QStringLiteral("sspExample")))
+            example->setPressed(true);
 }
 
-void QuestionPage::goNext()
+void QuestionPage::sspExample_MouseUp(const platform::MouseArgs&)
 {
-    const core::PageId target = core::state().gfrmNext;
-    host().closePage(*this);
-    host().showPage(target);
+    if (!guarded("sspExample_MouseUp", [this] { switchView(); }))
+        return;
+    if (platform::Control* example = form().find(QStringLiteral("sspExample")))
+        example->setPressed(false);
 }
 
-void QuestionPage::openListOfQuestions()
+void QuestionPage::switchView()
 {
-    host().closePage(*this);
-    host().showPage(core::PageId::ListOfQuestions);
+    if (!mbExample_ && validatesBeforeSwitch()) {
+        if (AnswerField* field = focusedField(); field && field->behaviour.validate) {
+            if (!validateField(*field))
+                return;
+            // The user's own value, accepted: it counts as the field being left.
+            fieldAccepted(*field);
+        }
+    }
+    if (platform::Control* example = form().find(QStringLiteral("sspExample")))
+        example->setPicture(platform::loadPicture(mbExample_ ? "Template/Images/example.bmp"
+                                                             : "Template/Images/Template.bmp"));
+    mbExample_ = !mbExample_;
+    setExampleLook(mbExample_);
+    if (mbExample_) {
+        require(SaveFile());
+        require(InitControles(exampleFile()));
+    } else {
+        require(InitControles(pageAnswerFile()));
+    }
+    viewSwitched();
+}
+
+void QuestionPage::setExampleLook(bool example)
+{
+    for (const AnswerField& field : fields_) {
+        field.control->setLocked(example);
+        field.control->setBackColor(example ? exampleBackgroundColour() : answerBackgroundColour());
+        field.control->setForeColor(example ? exampleTextColour() : answerTextColour());
+    }
+}
+
+// ---- Typed fields.
+
+void QuestionPage::addField(platform::Control* control, int fieldIndex, FieldBehaviour behaviour)
+{
+    fields_.push_back({control, fieldIndex, behaviour});
+    connect(control, &platform::Control::gotFocus, this, [this, control] {
+        if (AnswerField* field = fieldOf(control))
+            fieldEntered(*field);
+    });
+    connect(control, &platform::Control::lostFocus, this, [this, control] {
+        AnswerField* field = fieldOf(control);
+        // A field is validated once at a time: its message box must not validate another.
+        if (!field || leaving_)
+            return;
+        leaving_ = true;
+        guarded(control->name().toStdString() + "_LostFocus", [this, field] { fieldLeft(*field); });
+        leaving_ = false;
+    });
+}
+
+AnswerField* QuestionPage::fieldOf(const platform::Control* control)
+{
+    const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                    [control](const AnswerField& field) { return field.control == control; });
+    return found == fields_.end() ? nullptr : &*found;
+}
+
+AnswerField* QuestionPage::focusedField()
+{
+    const auto found = std::find_if(fields_.begin(), fields_.end(),
+                                    [](const AnswerField& field) { return field.control->hasFocus(); });
+    return found == fields_.end() ? nullptr : &*found;
+}
+
+void QuestionPage::fieldEntered(AnswerField& field)
+{
+    field.control->selectAll();
+}
+
+void QuestionPage::fieldLeft(AnswerField& field)
+{
+    // The example's fields are locked and never the user's answers.
+    if (mbExample_ || !field.behaviour.validate)
+        return;
+    if (validateField(field))
+        fieldAccepted(field);
+}
+
+bool QuestionPage::validateField(AnswerField& field)
+{
+    const std::string value = core::ValidateField(field.control->text().toStdString(), field.fieldIndex);
+    field.control->setText(QString::fromStdString(value));
+    colourField(field, true);
+    if (core::isTrue(core::state().gbValueOk))
+        return true;
+    giveFocusBack(field.control);
+    return false;
+}
+
+void QuestionPage::colourField(AnswerField& field, bool onLeaving)
+{
+    const NegativeMark mark = field.behaviour.negative;
+    if (mbExample_ || mark == NegativeMark::None)
+        return;
+    const QString text = field.control->text();
+    const bool negative = text.contains(QLatin1Char('-'))
+        || (onLeaving && mark == NegativeMark::MinusOrParen && text.contains(QLatin1Char('(')));
+    field.control->setForeColor(negative ? negativeTextColour() : answerTextColour());
+}
+
+void QuestionPage::giveFocusBack(platform::Control* control)
+{
+    QTimer::singleShot(0, this, [control = QPointer<platform::Control>(control)] {
+        if (control)
+            control->setFocus();
+    });
+}
+
+bool QuestionPage::filterKey(QKeyEvent* event)
+{
+    if (pageKey(event))
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !focusedField())
+        return false;
+    form().focusNext();
+    return true;
+}
+
+void QuestionPage::applyLinkFile(std::size_t lineLimit)
+{
+    core::state().gaFieldRule.clear();
+    const std::vector<core::FieldDefinition> definitions = core::readLinkFile(entry_.fileStem, lineLimit);
+    if (definitions.size() > fields_.size())
+        throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
+                                 core::linkFilePath(entry_.fileStem) + " defines " + std::to_string(definitions.size())
+                                     + " fields; the page has " + std::to_string(fields_.size()));
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const core::FieldDefinition& definition = definitions[i];
+        AnswerField& field = fields_[i];
+        field.control->setTag(QString::fromStdString(definition.tag));
+        field.control->setTabIndex(static_cast<int>(i));
+        field.control->setMaxLength(static_cast<int>(definition.maxLength));
+        core::storeFieldRule(field.fieldIndex, definition.rule);
+    }
+}
+
+// ---- Buttons.
+
+void QuestionPage::go(Button button)
+{
+    const core::SessionState& s = core::state();
+    const core::PageId target = button == Button::Back ? s.gfrmPrevious
+        : button == Button::Next                        ? s.gfrmNext
+                                                        : core::PageId::ListOfQuestions;
+    if (opensTargetFirst(button)) {
+        host().showPage(target);
+        host().closePage(*this);
+    } else {
+        host().closePage(*this);
+        host().showPage(target);
+    }
 }
 
 } // namespace pages

@@ -1,11 +1,65 @@
 #pragma once
-// The life cycle every question page shares: placing itself, its texts in the session's
-// wording, its instruction text, its completion mark, the page references of Back and Next,
-// and its buttons. Page families build on it with their fields.
+// QuestionPage: what all 30 question pages share - the load sequence, the completion and
+// example panels, saving on unload, the three buttons, and the behaviour of typed fields.
+//
+// How a page family plugs in
+// --------------------------
+// A family derives from QuestionPage, registers its input fields and overrides only the hooks
+// where it differs; a page that overrides nothing loads, saves its caption line and navigates.
+//
+// load() runs, in this order (hooks in brackets):
+//   pictures of the panels, CenterPage, LoadFormStrings, instruction text,
+//   [buildFields]        create run-time controls (grid columns), addField() every input field
+//                        in field-index order, hide unused rows;
+//   LoadCompleteIcon, [setPageReferences] (catalogue neighbours with the product skips),
+//   mbExample := false,
+//   [defineFields]       read the link file onto the fields (applyLinkFile) and what depends on
+//                        it (grid headings); default: nothing, for pages without a link file;
+//   [restoreAnswers]     default: InitControles(page answer file);
+//   [finishLoad]         page-specific finishing (kept totals, sums);
+//   SSPanel1 and the page shown, [focusAtLoad] (default: the first field that takes the focus).
+// A failure anywhere is reported as "<Qn>FormLoad" (InitControles as "<Qn>InitControles").
+//
+// Answers:
+//   [readAnswers(path)]  fills the page from a file in the answer-file form; default: by order
+//                        onto the registered fields, extra lines ignored, amounts coloured in
+//                        the answers view; a missing file changes nothing;
+//   [answerLines]        the lines SaveFile writes after the caption; default: the registered
+//                        fields whose tag is not empty, in order;
+//   [SaveFile]           override to store figures in the session state too (call the base).
+//
+// Example view (the example panel's release, or the View menu):
+//   [validatesBeforeSwitch] true: the focused field is validated first and a rejected value
+//                        keeps the answers view;
+//   [setExampleLook(on)] default: every registered field locked in the example view and
+//                        recoloured for the view;
+//   entering: SaveFile, then readAnswers(example file); leaving: readAnswers(page answer file);
+//   [exampleFileStem]    the stem of the example file (default: the page's own);
+//   [viewSwitched]       recompute what the fields on screen add up to.
+//
+// Typed fields: addField(control, fieldIndex, behaviour) gives a text box the common
+// behaviour: the whole text selected when it takes the focus [fieldEntered], Enter moves on as
+// Tab would, leaving it [fieldLeft] validates it with ValidateField (unless the example shows),
+// colours it, gives a rejected field the focus back by a queued call and calls
+// [fieldAccepted] for an accepted one. [pageKey] sees every key event of the page first.
+//
+// Buttons: Back, Next and List of Questions close this page, then open their target; a page
+// whose button opens the target first says so in [opensTargetFirst]. [buttonPressed] may run
+// checks before go().
+#include "core/answer_file.h"
+#include "core/link_file.h"
 #include "core/page_catalogue.h"
+#include "pages/answer_field.h"
 #include "pages/wizard_page.h"
 
+#include <QList>
+
+#include <exception>
+#include <functional>
 #include <string>
+#include <vector>
+
+class QKeyEvent;
 
 namespace pages {
 
@@ -14,10 +68,14 @@ class QuestionPage : public WizardPage {
 public:
     QuestionPage(core::PageId id, PageHost& host);
 
-    bool load() override;
+    bool load() final;
+    // Saves the answers unless the example shows; marks the page complete while
+    // "&Auto check questions" is checked.
     void unload() override;
 
     bool mbExample() const override { return mbExample_; }
+    void sspExample_MouseDown(const platform::MouseArgs& args) override;
+    void sspExample_MouseUp(const platform::MouseArgs& args) override;
     void sspCompleted_MouseDown(const platform::MouseArgs& args) override;
     void sspCompleted_MouseUp(const platform::MouseArgs& args) override;
 
@@ -26,21 +84,98 @@ public:
     // "Q10", "Q3a": the start of the labels this page's failures are reported under.
     std::string labelPrefix() const;
 
-    // Sets the completion panel's picture from the page's completion flag.
-    void LoadCompleteIcon();
+    // Sets the completion panel's picture from the page's completion flag. Failures are
+    // reported as "<Qn>LoadCompleteIcon"; false then.
+    bool LoadCompleteIcon();
+
+    // Writes the page answer file: the caption line, then answerLines(). Failures are
+    // reported as "<Qn>SaveFile"; false then.
+    virtual bool SaveFile();
+
+    // Fills the page from a file in the answer-file form (readAnswers). Failures are reported
+    // as "<Qn>InitControles"; false then.
+    bool InitControles(const std::string& path);
+
+    // The registered input fields, in field-index order.
+    const std::vector<AnswerField>& fields() const { return fields_; }
+
+    enum class Button { Back, Next, ListOfQuestions };
 
 protected:
-    // Reports a failure of one of the page's procedures and returns false.
-    bool reportFailure(const std::string& procedure, const std::exception& error);
+    // ---- Load hooks, in the order load() runs them.
+    virtual void buildFields() {}
+    virtual void setPageReferences();
+    virtual void defineFields() {}
+    virtual void restoreAnswers();
+    virtual void finishLoad() {}
+    virtual void focusAtLoad();
+
+    // ---- Answers.
+    virtual void readAnswers(const std::string& path);
+    virtual std::vector<core::AnswerLine> answerLines() const;
+
+    // ---- Example view.
+    virtual bool validatesBeforeSwitch() const { return false; }
+    virtual void setExampleLook(bool example);
+    virtual std::string exampleFileStem() const;
+    virtual void viewSwitched() {}
+
+    // ---- Typed fields.
+    virtual void fieldEntered(AnswerField& field);
+    virtual void fieldLeft(AnswerField& field);
+    virtual void fieldAccepted(AnswerField&) {}
+    // Every key press and release of the page, before the focused control sees it; true
+    // swallows it.
+    virtual bool pageKey(QKeyEvent*) { return false; }
+
+    // ---- Buttons.
+    virtual bool opensTargetFirst(Button) const { return false; }
+    virtual void buttonPressed(Button button) { go(button); }
+    // Closes this page and opens the button's target, in the order opensTargetFirst says.
+    void go(Button button);
+
+    // ---- Tools for families.
+    // Registers an input field; the order of registration is the field order of the link
+    // file, the answer file and the by-order readers.
+    void addField(platform::Control* control, int fieldIndex, FieldBehaviour behaviour = {});
+    AnswerField* fieldOf(const platform::Control* control);
+    // The field that has the focus, if any.
+    AnswerField* focusedField();
+
+    // Reads the page's link file (at most lineLimit lines) onto the registered fields in order:
+    // tag, tab order, maximum length and rule. The rule table starts empty. A line beyond the
+    // last field, or a missing or malformed file, throws core::RuntimeError.
+    void applyLinkFile(std::size_t lineLimit = core::kAllLines);
+
+    // Validates a field with its rule and colours it; false when the value was rejected (the
+    // field then shows its safe value and gets the focus back once the current focus change
+    // is over).
+    bool validateField(AnswerField& field);
+    // The field's colour for the view on screen; onLeaving applies the "(" rule of
+    // NegativeMark::MinusOrParen.
+    void colourField(AnswerField& field, bool onLeaving = false);
+    // Gives the focus back to a control after the current focus change has finished.
+    void giveFocusBack(platform::Control* control);
+
+    std::string pageAnswerFile() const;
+    std::string exampleFile() const;
+
+    // Runs a page procedure; a failure goes to the fatal error report labelled
+    // labelPrefix() + procedure, and false comes back.
+    bool guarded(const std::string& procedure, const std::function<void()>& body);
+    virtual std::string failureLabel(const std::string& procedure) const;
 
     bool mbExample_ = false;
 
 private:
-    void goBack();
-    void goNext();
-    void openListOfQuestions();
+    bool reportFailure(const std::string& procedure, const std::exception& error);
+    void runLoad();
+    void switchView();
+    bool filterKey(QKeyEvent* event);
 
     const core::CatalogueEntry& entry_;
+    std::vector<AnswerField> fields_;
+    bool leaving_ = false;   // a field is being validated (a message box may be open)
 };
 
 } // namespace pages
