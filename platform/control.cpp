@@ -628,11 +628,6 @@ bool Control::pressed() const
     return pressed_;
 }
 
-QWidget* Control::focusTarget() const
-{
-    return widget_;
-}
-
 void Control::setFocus()
 {
     if (widget_)

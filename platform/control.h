@@ -196,7 +196,6 @@ private:
     void describeWith(Control* label);
     void refitLabel();
     void limitTypedText(int position, int added);
-    QWidget* focusTarget() const;
 
     ControlKind kind_;
     QString name_;
