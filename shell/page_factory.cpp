@@ -1,8 +1,10 @@
 #include "shell/page_factory.h"
 
 #include "core/runtime_error.h"
+#include "pages/capital_page.h"
 #include "pages/question_page.h"
 #include "shell/introduction_page.h"
+#include "shell/list_of_questions_page.h"
 
 namespace shell {
 
@@ -10,6 +12,10 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
 {
     if (page == core::PageId::Introduction)
         return std::make_unique<IntroductionPage>(host);
+    if (page == core::PageId::ListOfQuestions)
+        return std::make_unique<ListOfQuestionsPage>(host);
+    if (page == core::PageId::Question10 || page == core::PageId::Question11)
+        return std::make_unique<pages::CapitalPage>(page, host);
     if (core::isQuestion(page))
         return std::make_unique<pages::QuestionPage>(page, host);
     throw core::RuntimeError(core::ErrorNumber::FileNotFound,
