@@ -36,6 +36,19 @@ private:
     platform::DialogProvider* previous_;
 };
 
+// Sets the application title for one test and puts the previous one back.
+class ApplicationTitle {
+public:
+    explicit ApplicationTitle(const QString& title) : previous_(platform::applicationTitle())
+    {
+        platform::setApplicationTitle(title);
+    }
+    ~ApplicationTitle() { platform::setApplicationTitle(previous_); }
+
+private:
+    QString previous_;
+};
+
 // Runs `act` on the modal dialog of type T once it is up.
 template <typename T>
 void whenShown(std::function<void(T*)> act)
@@ -54,6 +67,7 @@ void whenShown(std::function<void(T*)> act)
 TEST(MessageBox, ShowsTitleTextIconAndButtonsAndAnswersTheButtonPressed)
 {
     RealDialogs real;
+    ApplicationTitle title(QStringLiteral("Wizard"));
     const struct {
         const char* name;
         MessageButtons buttons;
@@ -86,15 +100,17 @@ TEST(MessageBox, ShowsTitleTextIconAndButtonsAndAnswersTheButtonPressed)
     }
 }
 
-TEST(MessageBox, TitleIsTheApplicationTitleUntilOneIsGiven)
+TEST(MessageBox, TitleIsTheApplicationTitleUnlessOneIsGiven)
 {
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("one")).expectMessage(QStringLiteral("two")).expectMessage(QStringLiteral("three"));
-    platform::messageBox(QStringLiteral("one"));
-    platform::setApplicationTitle(QStringLiteral("Quorvex 8.0"));
+    {
+        ApplicationTitle title(QStringLiteral("Wizard"));
+        platform::messageBox(QStringLiteral("one"));
+    }
+    ApplicationTitle title(QStringLiteral("Quorvex 8.0"));
     platform::messageBox(QStringLiteral("two"));
     platform::messageBox(QStringLiteral("three"), MessageIcon::Critical, MessageButtons::Ok, 0, QStringLiteral("Error"));
-    platform::setApplicationTitle(QStringLiteral("Wizard"));
     ASSERT_EQ(dialogs.messages().size(), 3u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Wizard"));
     EXPECT_EQ(dialogs.messages()[1].title, QStringLiteral("Quorvex 8.0"));
