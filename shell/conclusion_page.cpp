@@ -1,0 +1,62 @@
+#include "shell/conclusion_page.h"
+
+#include "core/instruction_text.h"
+#include "core/program_folder.h"
+#include "core/runtime_error.h"
+#include "core/session_files.h"
+#include "core/session_state.h"
+#include "pages/page_host.h"
+#include "platform/load_form_strings.h"
+
+#include <QTextEdit>
+
+namespace shell {
+
+ConclusionPage::ConclusionPage(pages::PageHost& host)
+    : WizardPage(core::PageId::Conclusion, QStringLiteral("frmEnd"), host)
+{
+    onClick(QStringLiteral("cmdBack"), &ConclusionPage::back);
+    onClick(QStringLiteral("cmdListofQ"), &ConclusionPage::openListOfQuestions);
+    onClick(QStringLiteral("cmdNext"), &ConclusionPage::finish);
+}
+
+bool ConclusionPage::load()
+{
+    core::SessionState& s = core::state();
+    s.gfrmPrevious = core::PageId::Question16;
+    s.gfrmCurrent = core::PageId::Conclusion;
+    // The closing text only explains Finish. Without it the page still does its work, and the
+    // session on hand (not yet saved for later) must not be lost to a missing program file.
+    QString closingText;
+    try {
+        closingText = QString::fromStdString(core::readTextFile(core::programPath("Template/Instructions/Finish.txt")));
+    } catch (const core::RuntimeError&) {
+    }
+    if (auto* box = qobject_cast<QTextEdit*>(form().find(QStringLiteral("rhtFinish"))->widget()))
+        box->setPlainText(closingText);
+    host().centerPage(form());
+    platform::LoadFormStrings(form());
+    form().show();
+    return true;
+}
+
+void ConclusionPage::back()
+{
+    const core::PageId target = core::state().gfrmPrevious;
+    host().closePage(*this);
+    host().showPage(target);
+}
+
+void ConclusionPage::openListOfQuestions()
+{
+    host().closePage(*this);
+    host().showPage(core::PageId::ListOfQuestions);
+}
+
+void ConclusionPage::finish()
+{
+    // Ends the wizard: no question is asked and the frame's closing sequence does not run.
+    core::CreateFile();
+}
+
+} // namespace shell
