@@ -1,0 +1,118 @@
+#pragma once
+// The scrolling period grid of a page: a fixed column of row names (fraProduct with the
+// row-name boxes txtProduct) and, to its right, a viewport (Picture1) that clips a strip
+// (Picture2) of period columns (fraColYear, each with its heading lblTitle and its cells
+// txtYear1) scrolled by HScroll1. Only the designed columns exist in the page design; the
+// others are created at load from the plan's dimensions.
+//
+// Plain child widgets moved by the grid's own pixel rules: the strip's left edge is always
+// -10 x the scroll value, and a cell that gets the focus scrolls the strip by the rules of
+// period_grid_scrolling.h. Tabbing forward out of the grid's last cell returns the view to
+// the first columns. What a cell does as a typed field (selection, Enter, validation and
+// colour on leaving) is the question page's; the grid only says which controls are fields.
+#include "pages/period_grid_layout.h"
+#include "pages/period_grid_scrolling.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace platform {
+class Control;
+class Page;
+}
+
+namespace pages {
+
+// What distinguishes the grid of one page from another.
+struct PeriodGridParameters {
+    ColumnLayout layout = ColumnLayout::Monthly;
+    int stride = 1;                   // S: cells each added column receives
+    int leadCells = 0;                // L: cells of the first column that later columns do not repeat
+    int rowNameBoxes = 0;             // K: row-name boxes that are fields (cell n is field K + n)
+    bool parenthesisIsNegative = false;  // leaving a cell also shows a text with "(" in red
+    bool lockedCellsSkipLeave = false;   // leaving a locked (computed) cell does nothing
+    bool valueLabels = false;         // each added column gets a display-only lblYear label
+    bool cellsCopyRowText = false;    // created cells start with the text of their row, not of cell 0
+    int designedColumns = 1;          // columns the page design already holds
+};
+
+class PeriodGrid : public QObject {
+    Q_OBJECT
+public:
+    // `showsExample` tells whether the page shows the example answers: cells do nothing on
+    // leaving then. Throws core::RuntimeError when the design lacks a grid control.
+    PeriodGrid(platform::Page& page, const PeriodGridParameters& parameters,
+               std::function<bool()> showsExample);
+
+    // Sets the strip and the viewport to their initial widths and creates the columns, with
+    // their headings, cells and value labels, for the session's business type and projection
+    // years. Created cells follow one another in the tab order, after the designed cells.
+    void build();
+
+    // Disables the bottom `rows` rows of every column; the backward scrolling rule enters a
+    // column at the last row above them. The page clips the hidden rows away itself.
+    void hideBottomRows(int rows);
+
+    // Puts the scroll bar directly under the viewport and gives it the range the strip needs;
+    // hides it when the strip fits the viewport. The value starts at 0.
+    void placeScrollBar();
+
+    // Writes the two-line headings for the session's business type, start month and year.
+    void writeHeadings();
+
+    // Sets mbShift from a key press or release of the page: any modifier held (Shift, Ctrl or
+    // Alt) makes the next focus move into a cell a backward one.
+    void noteKey(const QKeyEvent* event);
+
+    // Whether leaving this cell does nothing (example view, or a computed cell where asked).
+    bool cellIgnoresLeaving(int cell) const;
+
+    bool mbShift() const { return mbShift_; }
+    const PeriodGridParameters& parameters() const { return parameters_; }
+    int columnCount() const { return int(columns_.size()); }
+    int hiddenRows() const { return hiddenRows_; }
+    int scrollMaximumValue() const { return scrollMaximum_; }
+
+    const QList<platform::Control*>& cells() const { return cells_; }
+    const QList<platform::Control*>& rowNameBoxes() const { return rowNameBoxes_; }   // the K that are fields
+    const QList<platform::Control*>& columns() const { return columns_; }
+    const QList<platform::Control*>& headings() const { return headings_; }
+    const QList<platform::Control*>& valueLabels() const { return valueLabels_; }
+    platform::Control& viewport() const { return *viewport_; }
+    platform::Control& strip() const { return *strip_; }
+    platform::Control& scrollBar() const { return *scrollBar_; }
+
+    int fieldIndexOfCell(int cell) const { return parameters_.rowNameBoxes + cell; }
+
+private:
+    platform::Control& required(const QString& name, int index = -1) const;
+    void addColumn(int column);
+    void watchCell(platform::Control* cell);
+    void moveStrip(int scrollValue);
+    void onCellFocus(int cell);
+    void onCellLeave(int cell);
+    int lastEnabledCell() const;
+    CellArrangement arrangement() const;
+
+    platform::Page& page_;
+    PeriodGridParameters parameters_;
+    std::function<bool()> showsExample_;
+    platform::Control* viewport_;
+    platform::Control* strip_;
+    platform::Control* scrollBar_;
+    QList<platform::Control*> rowNameBoxes_;
+    QList<platform::Control*> columns_;
+    QList<platform::Control*> headings_;
+    QList<platform::Control*> cells_;
+    QList<platform::Control*> valueLabels_;
+    int hiddenRows_ = 0;
+    int scrollMaximum_ = 0;
+    bool mbShift_ = false;
+};
+
+} // namespace pages
