@@ -71,8 +71,8 @@ MessageAnswer showMessageBox(const MessageRequest& request)
     return chosen >= 0 ? set.answers[chosen] : set.answers.last();
 }
 
-// "Description (*.QAW)|*.QAW" pairs as Qt name filters: the patterns go in parentheses after
-// the description, which is shown as written (the dialog hides the added patterns). Qt matches
+// "Name (*.QAW)|*.QAW" pairs as Qt name filters: the patterns go in parentheses after the
+// filter's name, which is shown as written (the dialog hides the added patterns). Qt matches
 // them without regard to case.
 QStringList nameFilters(const QString& filter)
 {
