@@ -1,0 +1,69 @@
+#pragma once
+// A started session "Acme" in the test's own program folder, the frame active on screen, and
+// what the question page tests look at: completion flags, answer files on disk, typing into a
+// field and leaving it with the keyboard.
+#include "core/page_catalogue.h"
+#include "core/session_files.h"
+#include "tests/support/scripted_dialogs.h"
+#include "wizard_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+class QuestionPagesTest : public WizardFixture {
+protected:
+    void SetUp() override
+    {
+        WizardFixture::SetUp();
+        ASSERT_EQ(core::OpenSessionFile("Acme.QAW", sessionPath("Acme.QAW")), core::SessionOpening::NewSession);
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+
+    static bool complete(core::PageId question)
+    {
+        return core::isTrue(core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(question))]);
+    }
+
+    static void setComplete(core::PageId question, bool value)
+    {
+        core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(question))] = core::toBoolean(value);
+    }
+
+    static bool answerFileExists(core::PageId question) { return std::filesystem::exists(pageFile(question)); }
+
+    void setAutoCheck(bool on) { frame.menuItem(QStringLiteral("mnuPrefAuto"))->action()->setChecked(on); }
+
+    // Lets queued calls (the focus given back to a rejected field) and deferred deletions run.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The control that has the keyboard focus, on the page on screen.
+    platform::Control* focused() const { return page().form().controlOf(QApplication::focusWidget()); }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        settle();
+    }
+
+    // Gives a field the focus, types a text over its contents as the user would and leaves the
+    // field with Tab.
+    void typeAndLeave(const char* name, int index, const QString& text)
+    {
+        platform::Control* field = control(name, index);
+        field->setFocus();
+        settle();
+        QTest::keyClicks(field->widget(), text);
+        key(Qt::Key_Tab);
+    }
+
+    std::string fileOf(core::PageId question) const { return readBytes(pageFile(question)); }
+};
