@@ -1,0 +1,19 @@
+#pragma once
+// Whether a session can live at the path chosen with Browse: the session file is written in
+// its folder (kept for later, Finish), the page answer files in the work folder beside it.
+#include <optional>
+#include <string>
+
+namespace pages {
+
+struct FolderProblem {
+    std::string folder;   // the folder that does not take new files
+    std::string reason;   // the system's reason ("Permission denied", "Read-only file system")
+};
+
+// Tries to create (and removes) a file in the session file's folder and, when it exists, in the
+// work folder; a file standing where the work folder goes is a problem too. Nothing when the
+// session can be kept there.
+std::optional<FolderProblem> sessionFolderProblem(const std::string& sessionFile, const std::string& workFolder);
+
+} // namespace pages
