@@ -6,6 +6,7 @@
 #include "pages/question2_page.h"
 #include "pages/question3_page.h"
 #include "pages/question3a_page.h"
+#include "pages/product_sales_page.h"
 #include "pages/question_page.h"
 #include "shell/conclusion_page.h"
 #include "shell/introduction_page.h"
@@ -31,6 +32,8 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
         return std::make_unique<ListOfQuestionsPage>(host);
     if (page == core::PageId::Question10 || page == core::PageId::Question11)
         return std::make_unique<pages::CapitalPage>(page, host);
+    if (page >= core::PageId::Question4 && page <= core::PageId::Question4d)
+        return std::make_unique<pages::ProductSalesPage>(page, host);
     if (core::isQuestion(page))
         return std::make_unique<pages::QuestionPage>(page, host);
     throw core::RuntimeError(core::ErrorNumber::FileNotFound,

@@ -1,0 +1,32 @@
+#pragma once
+// Questions 4 to 4d: the cash sales and sales on account of two products a page, per period
+// of the monthly layout. The five pages differ only by their row of the member table. Each
+// load clears the page's column sums in galngCashSales and galngSalesOnAccount, and each save
+// puts the page's current sums there for the cash-flow and balance-sheet pages.
+#include "pages/period_grid_page.h"
+
+namespace pages {
+
+struct ProductSalesMember;
+
+class ProductSalesPage : public PeriodGridPage {
+    Q_OBJECT
+public:
+    // `page` is one of Question4 .. Question4d.
+    ProductSalesPage(core::PageId page, PageHost& host);
+
+    bool SaveFile() override;
+
+protected:
+    void hideUnusedRows() override;
+    void defineFields() override;
+    bool validatesBeforeSwitch() const override { return true; }
+    std::string exampleFileStem() const override;
+
+private:
+    void storeColumnSums();
+
+    const ProductSalesMember& member_;
+};
+
+} // namespace pages
