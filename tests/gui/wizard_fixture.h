@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,19 +33,39 @@ protected:
         qunsetenv("LC_ALL");
         qunsetenv("LC_MESSAGES");
         qputenv("LANG", "en_US.UTF-8");
-        ASSERT_TRUE(frame.load());
-        frame.show();
+        start(frame);
+    }
+
+    // A new run of the wizard after the last one ended: its frame gone from the screen, the
+    // session state as at program start, and a new frame, which the helpers below then use.
+    // Files on disk stay.
+    void restart()
+    {
+        wizard().hide();
+        core::resetSessionState();
+        restarted_ = std::make_unique<shell::MDIWizard>();
+        current_ = restarted_.get();
+        start(*current_);
+    }
+
+    // The frame of the run on hand: `frame`, or the frame of the run after restart().
+    shell::MDIWizard& wizard() const { return *current_; }
+
+    static void start(shell::MDIWizard& wizard)
+    {
+        ASSERT_TRUE(wizard.load());
+        wizard.show();
         // Focus changes, and so a field losing the focus, need the frame to be the active window.
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &frame; }));
+        wizard.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&wizard] { return QApplication::activeWindow() == &wizard; }));
     }
 
     core::PageId pageOnScreen() const
     {
-        return frame.pageOnScreen() ? frame.pageOnScreen()->id() : core::PageId::None;
+        return wizard().pageOnScreen() ? wizard().pageOnScreen()->id() : core::PageId::None;
     }
 
-    pages::WizardPage& page() const { return *frame.pageOnScreen(); }
+    pages::WizardPage& page() const { return *wizard().pageOnScreen(); }
 
     platform::Control* control(const char* name, int index = -1) const
     {
@@ -66,15 +87,15 @@ protected:
     // Chooses a menu item, its menu refreshed first as opening it would.
     void menu(const char* name)
     {
-        frame.refreshViewMenu();
-        frame.refreshPreferenceMenu();
-        frame.menuItem(QString::fromLatin1(name))->action()->trigger();
+        wizard().refreshViewMenu();
+        wizard().refreshPreferenceMenu();
+        wizard().menuItem(QString::fromLatin1(name))->action()->trigger();
         QCoreApplication::processEvents();
     }
 
     void open(core::PageId id)
     {
-        frame.showPage(id);
+        wizard().showPage(id);
         QCoreApplication::processEvents();
     }
 
@@ -120,4 +141,8 @@ protected:
 
     TestProgramFolder folder;
     shell::MDIWizard frame;
+
+private:
+    std::unique_ptr<shell::MDIWizard> restarted_;
+    shell::MDIWizard* current_ = &frame;
 };
