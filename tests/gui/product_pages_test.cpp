@@ -1,10 +1,15 @@
 // Questions 4 to 4d: the product rows on the period grid, the second product hidden, the column
 // sums handed to the session on every save, the example view, cells that reject their value,
 // and answer and link files that do not match the page.
+#include "core/link_file.h"
+#include "core/numbers.h"
 #include "pages/field_colours.h"
 #include "question_pages_fixture.h"
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <set>
 
 using core::PageId;
 namespace fs = std::filesystem;
@@ -380,6 +385,41 @@ TEST_F(ProductPages, SavesBothNamesAndEveryCellUnderItsLinkFileKey)
     EXPECT_EQ(text("txtProduct", 0), QStringLiteral("Keys = cut while you wait"));
     EXPECT_EQ(cell(11)->foreColor(), pages::negativeTextColour());
     EXPECT_EQ(cell(0)->foreColor(), pages::answerTextColour());
+}
+
+// ---- The shipped link and example files.
+
+TEST(ProductPageFiles, LinkAndExampleFilesCoverTheLargestGridOfEachWording)
+{
+    const fs::path program = fs::path(WIZARD_SOURCE_DIR) / "program/Template";
+    const std::string amount = "$#,#0;-$#,#0";
+    for (const std::string stem : {"q4", "q4a", "q4b", "q4c", "q4d"}) {
+        for (const auto& [wording, columns] : {std::pair{"n", 12}, std::pair{"e", 7}}) {
+            const std::string name = std::string("e-") + wording + "l" + stem + ".txt";
+            std::ifstream in(program / "Link" / name, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            SCOPED_TRACE(name);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+            EXPECT_TRUE(bytes.ends_with("\r\n")) << "every line ends with CR LF";
+            const auto fields = core::parseLinkFile(bytes, false, name);
+            ASSERT_EQ(fields.size(), 2u + 4u * columns);
+            std::set<std::string> tags;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                tags.insert(fields[i].tag);
+                EXPECT_EQ(fields[i].rule.Format, i < 2 ? "?" : amount) << "line " << i + 1;
+                if (i >= 2)
+                    EXPECT_LT(core::leadingNumber(fields[i].rule.MinValue), 0) << "sales may be negative (returns)";
+            }
+            EXPECT_EQ(tags.size(), fields.size()) << "every field has a key of its own";
+
+            // Question 4d shows Question 4's example.
+            const std::string example = std::string("e-") + wording + "x" + (stem == "q4d" ? "q4" : stem) + ".txt";
+            const std::vector<std::string> values = core::readAnswerValues((program / "Examples" / example).string());
+            ASSERT_EQ(values.size(), fields.size()) << example;
+            for (std::size_t i = 2; i < values.size(); ++i)
+                EXPECT_EQ(core::formatText(values[i], amount), values[i]) << example << " line " << i + 2;
+        }
+    }
 }
 
 } // namespace
