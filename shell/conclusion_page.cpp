@@ -8,8 +8,6 @@
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
 
-#include <QTextEdit>
-
 namespace shell {
 
 ConclusionPage::ConclusionPage(pages::PageHost& host)
@@ -32,8 +30,7 @@ bool ConclusionPage::load()
         closingText = QString::fromStdString(core::readTextFile(core::programPath("Template/Instructions/Finish.txt")));
     } catch (const core::RuntimeError&) {
     }
-    if (auto* box = qobject_cast<QTextEdit*>(form().find(QStringLiteral("rhtFinish"))->widget()))
-        box->setPlainText(closingText);
+    form().find(QStringLiteral("rhtFinish"))->setText(closingText);
     host().centerPage(form());
     platform::LoadFormStrings(form());
     form().show();
