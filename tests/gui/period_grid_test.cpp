@@ -41,17 +41,29 @@ void setSession(const Plan& plan)
     s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
 }
 
-// The test page with its grid built, on screen and active, its key events noted by the grid.
+PeriodGridParameters twoProducts(ColumnLayout layout = ColumnLayout::Monthly)
+{
+    PeriodGridParameters parameters;
+    parameters.layout = layout;
+    parameters.stride = 4;
+    parameters.rowNameBoxes = 2;
+    return parameters;
+}
+
+// A test page with its grid built, on screen and active, its key events noted by the grid.
 class GridOnPage {
 public:
     GridOnPage(const Plan& plan, ColumnLayout layout = ColumnLayout::Monthly, int hiddenRows = 0)
+        : GridOnPage(plan, twoProducts(layout), hiddenRows)
+    {
+    }
+
+    GridOnPage(const Plan& plan, const PeriodGridParameters& parameters, int hiddenRows = 0,
+               const QString& design = QStringLiteral("testGrid"))
+        : page(Page::fromDesign(design))
     {
         setSession(plan);
-        PeriodGridParameters parameters;
-        parameters.layout = layout;
-        parameters.stride = 4;
-        parameters.rowNameBoxes = 2;
-        grid = std::make_unique<PeriodGrid>(*page, parameters, [] { return false; });
+        grid = std::make_unique<PeriodGrid>(*page, parameters, [this] { return example; });
         page->setKeyFilter([this](QKeyEvent* event) {
             grid->noteKey(event);
             return false;
@@ -88,8 +100,9 @@ public:
         return left >= 0 && left + pages::grid::kCellWidth <= pages::grid::kViewportWidth;
     }
 
-    std::unique_ptr<Page> page = Page::fromDesign(QStringLiteral("testGrid"));
+    std::unique_ptr<Page> page;
     std::unique_ptr<PeriodGrid> grid;
+    bool example = false;  // the page shows the example answers
     bool active = false;   // the page became the active window, so focus moves reach it
 };
 
@@ -231,7 +244,8 @@ TEST(PeriodGridGeometry, AddedColumnsStandAHundredPixelsApartAndCopyTheirPredece
             EXPECT_EQ(cell->container(), g.columns()[c]);
             EXPECT_EQ(cell->pixels(), grid.cell(r)->pixels()) << "cell " << 4 * c + r;
             EXPECT_TRUE(cell->widget()->isVisible());
-            EXPECT_EQ(cell->text(), QStringLiteral("$0"));
+            if (c > 0)
+                EXPECT_EQ(cell->text(), QStringLiteral("$0")) << "created cells start like cell 0";
         }
     }
     const QRect view = g.viewport().pixels();
@@ -411,6 +425,100 @@ TEST(PeriodGridFocus, DraggingTheThumbMovesTheStripAsItGoes)
     bar->setSliderDown(false);
     EXPECT_EQ(grid.scrollValue(), 35);
     EXPECT_EQ(grid.stripLeft(), -350);
+}
+
+TEST(PeriodGridGeometry, CreatedCellsCanStartWithTheTextOfTheirRow)
+{
+    PeriodGridParameters parameters = twoProducts(ColumnLayout::ShortYearEnd);
+    parameters.cellsCopyRowText = true;
+    GridOnPage grid({false, 3, 1, 2024}, parameters);
+    ASSERT_EQ(grid.grid->columnCount(), 4);
+    QStringList texts;
+    for (const Control* cell : grid.grid->cells())
+        texts.append(cell->text());
+    EXPECT_EQ(texts, QStringList({"$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0"}));
+}
+
+// A lead cell before the first column, two designed columns and a value label in every column
+// after the first: the grid of a beginning balance carried from period to period.
+class LeadCellGrid : public testing::Test {
+protected:
+    static PeriodGridParameters parameters()
+    {
+        PeriodGridParameters p;
+        p.layout = ColumnLayout::Monthly;
+        p.stride = 1;
+        p.leadCells = 1;
+        p.valueLabels = true;
+        p.designedColumns = 2;
+        return p;
+    }
+    GridOnPage grid{{true, 5, 1, 2024}, parameters(), 0, QStringLiteral("testGridLead")};
+};
+
+TEST_F(LeadCellGrid, AddedColumnsRepeatTheSecondColumnWithALabelAndACell)
+{
+    const PeriodGrid& g = *grid.grid;
+    ASSERT_EQ(g.columnCount(), 12);
+    ASSERT_EQ(g.cells().size(), 13);
+    ASSERT_EQ(g.valueLabels().size(), 11);
+    EXPECT_EQ(g.strip().pixels().width(), 1197);
+    for (int c = 1; c < 12; ++c) {
+        const Control* label = g.valueLabels()[c - 1];
+        EXPECT_EQ(label->container(), g.columns()[c]) << "label " << c - 1;
+        EXPECT_EQ(label->pixels(), g.valueLabels()[0]->pixels());
+        const Control* cell = g.cells()[c + 1];
+        EXPECT_EQ(cell->container(), g.columns()[c]) << "cell " << c + 1;
+        EXPECT_EQ(cell->pixels(), g.cells()[2]->pixels());
+        EXPECT_EQ(g.columns()[c]->pixels().left(), 100 * c);
+    }
+}
+
+TEST_F(LeadCellGrid, EachEndCellScrollsItsColumnIntoViewAndTheLeadCellGoesBackToTheStart)
+{
+    ASSERT_TRUE(grid.active);
+    grid.cell(0)->setFocus();
+    QList<int> values;
+    for (int n = 1; n <= 12; ++n) {
+        grid.tab();
+        ASSERT_EQ(grid.focusedCell(), n);
+        values.append(grid.scrollValue());
+    }
+    EXPECT_EQ(values, (QList<int>{0, 0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    grid.cell(1)->setFocus();
+    grid.grid->scrollBar().setScrollValue(90);
+    grid.shiftTab();
+    EXPECT_EQ(grid.focusedCell(), 0);
+    EXPECT_EQ(grid.scrollValue(), 0);
+}
+
+TEST(PeriodGridFocus, LeavingTheLastCellKeepsTheViewInTheExampleOrWhenTheCellIsComputed)
+{
+    struct Case {
+        const char* name;
+        bool example;
+        bool locked;
+        bool lockedCellsSkipLeave;
+        int expected;
+    };
+    const Case cases[] = {
+        {"answers view", false, false, false, 0},
+        {"example view", true, false, false, 90},
+        {"computed cell on a page that skips them", false, true, true, 90},
+        {"locked cell on a page that does not", false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        PeriodGridParameters parameters = twoProducts();
+        parameters.lockedCellsSkipLeave = c.lockedCellsSkipLeave;
+        GridOnPage grid({true, 5, 1, 2024}, parameters);
+        ASSERT_TRUE(grid.active);
+        grid.example = c.example;
+        grid.cell(47)->setLocked(c.locked);
+        grid.cell(47)->setFocus();
+        grid.tab();
+        EXPECT_EQ(grid.focusedCell(), -1) << c.name;
+        EXPECT_EQ(grid.scrollValue(), c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -41,8 +41,8 @@ protected:
     // Opens a page as the only one on screen (the page a button led to is closed first).
     void openPage(PageId id)
     {
-        while (frame.pageOnScreen()) {
-            frame.closePage(*frame.pageOnScreen());
+        while (wizard().pageOnScreen()) {
+            wizard().closePage(*wizard().pageOnScreen());
             settle();
         }
         open(id);
