@@ -72,11 +72,8 @@ public:
     // Whether leaving this cell does nothing (example view, or a computed cell where asked).
     bool cellIgnoresLeaving(int cell) const;
 
-    bool mbShift() const { return mbShift_; }
     const PeriodGridParameters& parameters() const { return parameters_; }
     int columnCount() const { return int(columns_.size()); }
-    int hiddenRows() const { return hiddenRows_; }
-    int scrollMaximumValue() const { return scrollMaximum_; }
 
     const QList<platform::Control*>& cells() const { return cells_; }
     const QList<platform::Control*>& rowNameBoxes() const { return rowNameBoxes_; }   // the K that are fields

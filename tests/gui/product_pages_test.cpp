@@ -241,6 +241,12 @@ TEST_F(ProductPages, ExampleViewOnAndOffLeavesTheSameSumsAsLeavingDirectly)
     ASSERT_TRUE(page().mbExample());
     clickExample();
     ASSERT_FALSE(page().mbExample());
+    EXPECT_EQ(text("txtYear1", 5), QStringLiteral("-$300"));
+    EXPECT_EQ(cell(5)->foreColor(), pages::negativeTextColour());
+    EXPECT_EQ(cell(0)->foreColor(), pages::answerTextColour());
+    EXPECT_EQ(control("txtProduct", 0)->foreColor(), pages::answerTextColour()) << "dark blue, not the designed blue";
+    EXPECT_FALSE(cell(5)->locked());
+    EXPECT_EQ(cell(5)->backColor(), pages::answerBackgroundColour());
     press("cmdNext");
     EXPECT_EQ(cashSales(0), directCash);
     EXPECT_EQ(salesOnAccount(0), directAccount);
