@@ -491,44 +491,58 @@ TEST_F(Question1, ExampleLeftBeforeAnySessionEmptiesTheSessionFields)
 // Each failure on its own: in the program the report ends the wizard.
 TEST_F(Question1, FailuresEndThroughTheReportUnderQuestion1sLabels)
 {
+    const auto setAside = [this](const char* file) {
+        fs::rename(folder.file(file), folder.file(file).string() + ".aside");
+    };
+    const auto chooseSession = [this] {
+        ScriptedDialogs dialogs;
+        browse(newSessionChoice("Acme.QAW"), dialogs);
+    };
     const struct {
         const char* label;
-        const char* missing;   // a program file taken away for the case
+        std::function<void()> prepare;
+        std::optional<QString> question;   // answered Yes before the failure
         std::function<void()> fail;
     } cases[] = {
-        {"Q1FormLoad", "Template/Images/example.bmp", [this] { reopen(); }},
-        {"gInitControl", "Template/Examples/e-exq1.txt", [this] { menu("mnuViewExample"); }},
-        {"Q1SaveFile", nullptr,
+        {"Q1FormLoad", [&] { setAside("Template/Images/example.bmp"); }, std::nullopt, [this] { reopen(); }},
+        {"gInitControl", [&] { setAside("Template/Examples/e-exq1.txt"); }, std::nullopt,
+         [this] { menu("mnuViewExample"); }},
+        {"Q1SaveFile", chooseSession, std::nullopt,
          [this] {
              control("txtBusinessName")->setText(QStringLiteral("Acme Bakery"));
              fs::remove(workFolder());
              writeBytes(workFolder(), "a file in place of the work folder");
              press("cmdNext");
          }},
+        {"optType_Click",
+         [this] {
+             startSession();
+             fs::create_directory(sessionPath("Acme.QAW"));   // the reset cannot write the session file
+         },
+         kReset, [this] { select("optType", kRetail); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const fs::path missing = c.missing ? folder.file(c.missing) : fs::path();
-        if (c.missing)
-            fs::rename(missing, missing.string() + ".aside");
-        else {
-            ScriptedDialogs dialogs;
-            browse(newSessionChoice("Acme.QAW"), dialogs);
-        }
+        c.prepare();
         const qsizetype before = folder.fatalReports().size();
         {
             ScriptedDialogs dialogs;
+            if (c.question)
+                dialogs.expectMessage(*c.question, MessageAnswer::Yes);
             dialogs.expectMessage(QStringLiteral("An error has occured in ''%1''").arg(QString::fromLatin1(c.label)));
             c.fail();
         }
         ASSERT_EQ(folder.fatalReports().size(), before + 1);
         EXPECT_TRUE(folder.fatalReports().last().startsWith(QString::fromLatin1(c.label) + QLatin1Char('|')));
-        if (c.missing)
-            fs::rename(missing.string() + ".aside", missing);
-        // The next case starts afresh, on a page of its own.
+        // The next case starts afresh, with every program file, on a page of its own.
+        for (const auto& entry : fs::recursive_directory_iterator(folder.file("Template")))
+            if (entry.path().extension() == ".aside")
+                fs::rename(entry.path(), fs::path(entry.path()).replace_extension());
         core::resetSessionState();
         while (frame.pageOnScreen())
             frame.closePage(page());
+        fs::remove_all(workFolder());
+        fs::remove_all(sessionPath("Acme.QAW"));
         open(PageId::Question1);
     }
 }
