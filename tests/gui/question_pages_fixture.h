@@ -18,8 +18,6 @@ protected:
     {
         WizardFixture::SetUp();
         ASSERT_EQ(core::OpenSessionFile("Acme.QAW", sessionPath("Acme.QAW")), core::SessionOpening::NewSession);
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     }
 
     static bool complete(core::PageId question)
@@ -34,7 +32,7 @@ protected:
 
     static bool answerFileExists(core::PageId question) { return std::filesystem::exists(pageFile(question)); }
 
-    void setAutoCheck(bool on) { frame.menuItem(QStringLiteral("mnuPrefAuto"))->action()->setChecked(on); }
+    void setAutoCheck(bool on) { wizard().menuItem(QStringLiteral("mnuPrefAuto"))->action()->setChecked(on); }
 
     // Lets queued calls (the focus given back to a rejected field) and deferred deletions run.
     static void settle()
