@@ -259,3 +259,31 @@ TEST_F(QuestionPageBehaviour, PageWithoutFieldsSwitchesViewsAndSavesItsCaptionLi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuestionPageBehaviour, ViewAndPreferenceCommandsWorkOnEveryQuestionPage)
+{
+    core::writeAnswerFile(pageFile(PageId::Question1), "Question 1 of 16",
+                          {{"[FIELD1.1]", "Retail"}, {"[FIELD1.2]", "Existing Business"},
+                           {"[FIELD1.4]", sessionPath("Acme.QAW")}, {"[FIELD1.5]", "Acme Tools"}, {"[FIELD1.6]", "2024"}});
+    setAutoCheck(false);
+    for (const core::CatalogueEntry& entry : core::pageCatalogue()) {
+        if (wizard().pageOnScreen())
+            wizard().closePage(page());
+        open(entry.page);
+        ASSERT_EQ(pageOnScreen(), entry.page);
+        const std::string name(entry.shortName);
+        menu("mnuViewExample");
+        EXPECT_TRUE(page().mbExample()) << name;
+        menu("mnuViewTemplate");
+        EXPECT_FALSE(page().mbExample()) << name;
+        menu("mnuPrefComplete");
+        EXPECT_TRUE(complete(entry.page)) << name;
+        menu("mnuPrefProgress");
+        EXPECT_FALSE(complete(entry.page)) << name;
+    }
+    EXPECT_TRUE(folder.fatalReports().isEmpty()) << folder.fatalReports().join('\n').toStdString();
+}
+
+} // namespace
