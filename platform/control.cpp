@@ -186,7 +186,7 @@ void Control::connectWidgetSignals()
 QString Control::caption() const
 {
     if (action_)
-        return action_->text();
+        return action_->isSeparator() ? QStringLiteral("-") : action_->text();
     if (auto* label = qobject_cast<QLabel*>(widget_); label && kind_ == ControlKind::Label)
         return label->text();
     if (auto* line = qobject_cast<QLineEdit*>(widget_))
@@ -210,8 +210,10 @@ void Control::setCaption(const QString& caption)
 {
     settingText_ = true;
     if (action_) {
-        action_->setText(caption);
-        action_->setSeparator(caption == QLatin1String("-"));
+        // A separator is drawn as a line; a text on it would show beside the line.
+        const bool separator = caption == QLatin1String("-");
+        action_->setSeparator(separator);
+        action_->setText(separator ? QString() : caption);
     } else if (auto* label = qobject_cast<QLabel*>(widget_); label && kind_ == ControlKind::Label) {
         label->setText(caption);
         refitLabel();
