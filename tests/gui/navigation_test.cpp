@@ -197,4 +197,13 @@ TEST_F(Navigation, ViewMenuPressesThePagesButtons)
     }
 }
 
+TEST_F(Navigation, ViewMenuSeparatorsAreLinesWithoutText)
+{
+    for (const char* separator : {"sep1", "sep4"}) {
+        const QAction* action = wizard().menuItem(QString::fromLatin1(separator))->action();
+        EXPECT_TRUE(action->isSeparator()) << separator;
+        EXPECT_TRUE(action->text().isEmpty()) << separator;
+    }
+}
+
 } // namespace
