@@ -52,7 +52,6 @@
 #include "pages/answer_field.h"
 #include "pages/wizard_page.h"
 
-#include <QList>
 
 #include <exception>
 #include <functional>
