@@ -37,13 +37,12 @@ void Question3Page::activated()
 {
     guarded("Form_Activate", [this] {
         const std::string path = pageAnswerFile();
+        // The focus then goes to the selected number of years (focusAtLoad).
         if (core::fileExists(path)) {
             readAnswers(path);
             return;
         }
-        platform::Control* fiveYears = form().find(QStringLiteral("optYear"), kFiveYears);
-        fiveYears->setValue(true);
-        fiveYears->setFocus();
+        form().find(QStringLiteral("optYear"), kFiveYears)->setValue(true);
         for (const Count& count : kCounts)
             form().find(QString::fromLatin1(count.combo))->setListIndex(count.defaultPosition);
     });

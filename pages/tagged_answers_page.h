@@ -16,6 +16,10 @@ protected:
     void readAnswers(const std::string& path) override;
     // The page's own answers when it has saved any; otherwise the page keeps its design.
     void restoreAnswers() override;
+    // A page whose answers are all option groups and lists starts with the focus on the selected
+    // option of its first group, so the arrow keys choose at once; pages with typed fields start
+    // in the first of them.
+    void focusAtLoad() override;
 
     // The first selected option of a group, from index 0 on; nullptr when none is selected.
     platform::Control* firstSelected(const QString& group) const;

@@ -7,6 +7,8 @@
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 using core::PageId;
@@ -224,6 +226,25 @@ TEST_F(ShortPages, Question3aWritesTheMonthNumberAndReadsItBack)
     press("cmdBack");
     EXPECT_EQ(s.gintStartMonth, 12);
     EXPECT_EQ(readBytes(pageFile(PageId::Question3a)), crlf({"[Question 3a of 16]", "[FIELD3a.x]=12"}));
+}
+
+// Pages of options only start with the focus on the selected option, so the arrow keys choose
+// at once.
+TEST_F(ShortPages, KeyboardStartsOnTheSelectedOption)
+{
+    startSession();
+    writeBytes(pageFile(PageId::Question3),
+               crlf({"[Question 3 of 16]", "[FIELD3.1]=2", "[FIELD3.2]=3", "[FIELD3.3]=1", "[FIELD3.4]=4", "[FIELD3.5]=5"}));
+    writeBytes(pageFile(PageId::Question3a), crlf({"[Question 3a of 16]", "[FIELD3a.x]=12"}));
+    open(PageId::Question3);
+    EXPECT_TRUE(control("optYear", 1)->hasFocus());
+    press("cmdNext");
+    ASSERT_EQ(pageOnScreen(), PageId::Question3a);
+    ASSERT_TRUE(control("optMonth", 11)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(selectedOption("optMonth"), 10);
+    press("cmdBack");
+    EXPECT_EQ(s.gintStartMonth, 11);
 }
 
 } // namespace

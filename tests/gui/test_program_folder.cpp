@@ -37,9 +37,10 @@ TestProgramFolder::TestProgramFolder()
     fs::remove_all(path_);
     fs::create_directories(path_);
     const fs::path built(WIZARD_PROGRAM_DIR);
-    for (const char* folder : {"Template", "help", "My Plans"})
+    for (const char* folder : {"Template", "help"})
         if (fs::exists(built / folder))
             fs::copy(built / folder, path_ / folder, fs::copy_options::recursive);
+    // Empty, whatever plans a run of the built wizard left in its own My Plans.
     fs::create_directories(path_ / "My Plans");
     {
         std::ofstream stub(path_ / "QUORVAPP.EXE");
