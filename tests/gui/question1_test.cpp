@@ -507,6 +507,10 @@ TEST_F(Question1, FailuresEndThroughTheReportUnderQuestion1sLabels)
         {"Q1FormLoad", [&] { setAside("Template/Images/example.bmp"); }, std::nullopt, [this] { reopen(); }},
         {"gInitControl", [&] { setAside("Template/Examples/e-exq1.txt"); }, std::nullopt,
          [this] { menu("mnuViewExample"); }},
+        {"sspExample_MouseUp", [&] { setAside("Template/Images/Template.bmp"); }, std::nullopt,
+         [this] { menu("mnuViewExample"); }},
+        {"Q1LoadCompleteIcon", [&] { setAside("Template/Images/Complete.bmp"); }, std::nullopt,
+         [this] { menu("mnuPrefComplete"); }},
         {"Q1SaveFile", chooseSession, std::nullopt,
          [this] {
              control("txtBusinessName")->setText(QStringLiteral("Acme Bakery"));
