@@ -1,6 +1,7 @@
 // Questions 2, 3 and 3a: their answer files, the counts and the month they hand to the session,
 // Question 3's activation, and their example views.
 #include "core/instruction_text.h"
+#include "core/page_catalogue.h"
 #include "core/session_files.h"
 #include "core/string_table.h"
 #include "pages/field_colours.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 using core::PageId;
 namespace fs = std::filesystem;
@@ -226,6 +229,42 @@ TEST_F(ShortPages, Question3aWritesTheMonthNumberAndReadsItBack)
     press("cmdBack");
     EXPECT_EQ(s.gintStartMonth, 12);
     EXPECT_EQ(readBytes(pageFile(PageId::Question3a)), crlf({"[Question 3a of 16]", "[FIELD3a.x]=12"}));
+}
+
+// The shipped examples of Questions 1 to 3a, in both wordings: CR LF on every line, and every
+// answer shown by a control of the page when the example view opens.
+TEST_F(ShortPages, ExampleFilesFillTheirPagesInBothWordings)
+{
+    for (const bool newBusiness : {false, true}) {
+        startSession(newBusiness);
+        for (const PageId question : {PageId::Question1, PageId::Question2, PageId::Question3, PageId::Question3a}) {
+            const std::string name = std::string("e-") + (newBusiness ? "n" : "e") + "x"
+                + std::string(core::catalogueEntry(question).fileStem) + ".txt";
+            SCOPED_TRACE(name);
+            const std::string bytes = readBytes(folder.file("Template/Examples/" + name));
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+            EXPECT_TRUE(bytes.ends_with("\r\n"));
+            open(question);
+            exampleView(true);
+            const std::vector<core::AnswerLine> answers = core::readAnswerLines(folder.file("Template/Examples/" + name));
+            EXPECT_GE(answers.size(), 1u);
+            for (const core::AnswerLine& answer : answers) {
+                bool shown = false;
+                for (const platform::Control* c : page().form().controls()) {
+                    if (c->tag().toStdString() != answer.key)
+                        continue;
+                    const QString value = QString::fromStdString(answer.value);
+                    if (c->kind() == platform::ControlKind::OptionButton)
+                        shown |= c->value() && (c->caption() == value || c->index() + 1 == value.toInt());
+                    else
+                        shown |= c->text() == value;
+                }
+                EXPECT_TRUE(shown) << answer.key << "=" << answer.value;
+            }
+            wizard().closePage(page());
+        }
+    }
+    EXPECT_TRUE(folder.fatalReports().isEmpty());
 }
 
 // Pages of options only start with the focus on the selected option, so the arrow keys choose
