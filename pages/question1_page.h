@@ -21,9 +21,6 @@ public:
     // and the six lines are written.
     bool SaveFile() override;
 
-    // Browse: the file dialog in My Plans, then the chosen session opened.
-    void browse();
-
 protected:
     void buildFields() override;
     void setPageReferences() override;
@@ -37,6 +34,8 @@ protected:
     std::string failureLabel(const std::string& procedure) const override;
 
 private:
+    // Browse: the file dialog in My Plans, then the chosen session opened.
+    void browse();
     void openSession(const platform::FileChoice& choice);
     void takeOptionsIntoSession();
     void typeClicked();
