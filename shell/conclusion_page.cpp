@@ -7,6 +7,7 @@
 #include "core/session_state.h"
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
+#include "platform/pictures.h"
 
 namespace shell {
 
@@ -23,8 +24,13 @@ bool ConclusionPage::load()
     core::SessionState& s = core::state();
     s.gfrmPrevious = core::PageId::Question16;
     s.gfrmCurrent = core::PageId::Conclusion;
-    // The closing text only explains Finish. Without it the page still does its work, and the
-    // session on hand (not yet saved for later) must not be lost to a missing program file.
+    // The picture of the Introduction page and the closing text only frame Finish. Without them
+    // the page still does its work, and the session on hand (not yet saved for later) must not
+    // be lost to a missing program file.
+    try {
+        form().find(QStringLiteral("SSPanel1"))->setPicture(platform::loadPicture("Template/Images/start.bmp"));
+    } catch (const core::RuntimeError&) {
+    }
     QString closingText;
     try {
         closingText = QString::fromStdString(core::readTextFile(core::programPath("Template/Instructions/Finish.txt")));

@@ -89,14 +89,20 @@ TEST_F(Conclusion, FinishHandsTheAnswersFormOnAndEndsWithoutAQuestion)
     EXPECT_EQ(folder.launches(1), QStringList{QStringLiteral("-q|") + QString::fromStdString(sessionPath("Acme.QAW"))});
 }
 
-// The closing text only explains Finish: without it the page still opens and Finish works.
-TEST_F(Conclusion, MissingClosingTextLeavesAnEmptyBoxAndFinishWorks)
+// The picture and the closing text only frame Finish: without them the page still opens and
+// Finish works.
+TEST_F(Conclusion, MissingClosingTextAndPictureLeaveFinishWorking)
 {
+    open(PageId::Conclusion);
+    EXPECT_FALSE(control("SSPanel1")->picture().isNull()) << "the Introduction page's picture";
+    wizard().closePage(page());
     fs::remove(folder.file("Template/Instructions/Finish.txt"));
+    fs::remove(folder.file("Template/Images/start.bmp"));
     ScriptedDialogs dialogs;
     open(PageId::Conclusion);
     ASSERT_EQ(pageOnScreen(), PageId::Conclusion);
     EXPECT_TRUE(text("rhtFinish").isEmpty());
+    EXPECT_TRUE(control("SSPanel1")->picture().isNull());
     press("cmdNext");
     EXPECT_EQ(folder.programEnds(), 1);
     EXPECT_TRUE(folder.fatalReports().isEmpty());
