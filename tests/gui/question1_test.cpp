@@ -361,7 +361,7 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
                "[FIELD2.1]=May 2", ""})},
         {"a reset session", "\r\n"},
         {"an empty file", ""},
-        {"another program's file", std::string("%PDF-1.4\n\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\n", 50)},
+        {"another program's file", std::string("%PDF-1.4\n\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\n")},
         {"a saved session with a figure that is no number",
          crlf([] {
              std::vector<std::string> lines = core::savedSessionLines(core::SessionState{});
