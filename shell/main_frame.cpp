@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -289,6 +290,22 @@ bool MDIWizard::eventFilter(QObject* watched, QEvent* event)
             showBuildInformation();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Qt lets a page's buttons answer their access keys (Alt+N for Next) only while the focus is
+// inside the page. When it is elsewhere (the menu bar let it go to the frame, or to nothing),
+// the key press ends here and presses the button of the page on screen all the same, so the
+// keyboard never stops working.
+void MDIWizard::keyPressEvent(QKeyEvent* event)
+{
+    const bool altLetter = (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier
+        && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (pages::WizardPage* page = pageOnScreen(); altLetter && page
+        && page->form().pressAccessKey(QChar(event->key()))) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MDIWizard::resizeEvent(QResizeEvent* event)

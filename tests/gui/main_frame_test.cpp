@@ -7,11 +7,13 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,40 @@ TEST_F(MainFrameTest, MissingStartUpFilesEndTheWizardThroughTheFatalErrorReport)
         if (frame.pageOnScreen())
             frame.closePage(*frame.pageOnScreen());
         QCoreApplication::processEvents();
+    }
+}
+
+// Alt+N presses Next wherever the focus is in the frame: inside the page, on the area around
+// it (where the menu bar can leave it), or nowhere at all.
+TEST_F(MainFrameTest, PageAccessKeysWorkWhereverTheFocusIs)
+{
+    startAtIntroduction();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const struct {
+        const char* what;
+        std::function<void()> placeFocus;
+    } cases[] = {
+        {"on the page's Next button", [this] { frame.pageOnScreen()->form().find(QStringLiteral("cmdNext"))->setFocus(); }},
+        {"on the area around the page", [this] { frame.findChild<QMdiArea*>()->setFocus(); }},
+        {"nowhere", [] {
+             if (QWidget* focused = QApplication::focusWidget())
+                 focused->clearFocus();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.showPage(PageId::Introduction);
+        ASSERT_EQ(pageOnScreen(), PageId::Introduction);
+        c.placeFocus();
+        QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
+        QTest::keyClick(receiver, Qt::Key_N, Qt::AltModifier);
+        // A button's own access key clicks it after its pressed look has shown.
+        QTest::qWaitFor([this] { return pageOnScreen() == PageId::Question1; }, 1000);
+        EXPECT_EQ(pageOnScreen(), PageId::Question1);
+        // Question 1's Back is disabled: Alt+B leaves the page where it is.
+        QTest::keyClick(&frame, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(pageOnScreen(), PageId::Question1);
     }
 }
 
