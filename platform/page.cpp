@@ -224,6 +224,16 @@ bool Page::receivesKeyFirst(const QWidget* widget) const
     return widget == this && !(focused && isAncestorOf(focused));
 }
 
+// Alt with a character is an access key. One that reaches a control was answered by no enabled
+// button (a disabled Back, a letter no caption carries): a text box would type it over the
+// selected answer, so it goes nowhere.
+bool Page::isUnansweredAccessKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !event->text().isEmpty()
+        && event->text().at(0).isPrint();
+}
+
 bool Page::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -232,7 +242,7 @@ bool Page::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             if (keyFilter_ && keyFilter_(key))
                 return true;
-            if (event->type() == QEvent::KeyPress && handleNavigationKey(key))
+            if (event->type() == QEvent::KeyPress && (isUnansweredAccessKey(key) || handleNavigationKey(key)))
                 return true;
         }
     }

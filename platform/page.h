@@ -91,6 +91,7 @@ private:
     void registerControl(Control* control, const DesignControl& design);
     void watchKeys(QWidget* widget);
     bool receivesKeyFirst(const QWidget* widget) const;
+    static bool isUnansweredAccessKey(const QKeyEvent* event);
     bool handleNavigationKey(QKeyEvent* event);
     bool canTabTo(const Control* control) const;
     void moveWithinOptionGroup(Control* option, bool backward);

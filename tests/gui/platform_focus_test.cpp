@@ -166,6 +166,38 @@ TEST_F(PageFocus, KeysOnAControlThatIgnoresThemAreSeenOnce)
     EXPECT_EQ(presses, 1);
 }
 
+// An access key that no enabled button answers (Back is disabled here) is never typed into the
+// focused box, where it would replace the selected answer; the page's key handling still sees it.
+TEST_F(PageFocus, AccessKeysWithoutAnEnabledButtonAreNotTyped)
+{
+    int presses = 0;
+    page->setKeyFilter([&](QKeyEvent* event) {
+        presses += event->type() == QEvent::KeyPress && event->key() != Qt::Key_Alt && event->key() != Qt::Key_Shift;
+        return false;
+    });
+    Control* name = control("txtName");
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Alt+B, a disabled button's access key", Qt::Key_B, Qt::AltModifier},
+        {"Alt+Z, no button's access key", Qt::Key_Z, Qt::AltModifier},
+        {"Alt+Shift+B", Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+7", Qt::Key_7, Qt::AltModifier},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name->widget(), k.key, k.modifiers);
+        EXPECT_EQ(name->caption(), QStringLiteral("Acme"));
+    }
+    EXPECT_EQ(presses, 4);
+    QTest::keyClick(name->widget(), Qt::Key_X);
+    EXPECT_EQ(name->caption(), QStringLiteral("x")) << "plain typing still replaces the selection";
+}
+
 TEST_F(PageFocus, TabOrderSkipsWhatCannotTakeTheFocusAndFollowsTabIndex)
 {
     control("txtName")->setFocus();
