@@ -85,6 +85,18 @@ QStringList nameFilters(const QString& filter)
     return result;
 }
 
+// The extension of the filter's first pattern ("QAW" for "*.QAW"), which a name typed without
+// one receives, so that typing Acme chooses Acme.QAW; empty when the pattern names none.
+QString defaultSuffix(const QString& filter)
+{
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")))
+        return {};
+    const QString suffix = pattern.mid(2);
+    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?'));
+    return plain ? suffix : QString();
+}
+
 std::optional<FileChoice> showFileOpenDialog(const FileOpenRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow());
@@ -93,6 +105,7 @@ std::optional<FileChoice> showFileOpenDialog(const FileOpenRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters(request.filter));
+    dialog.setDefaultSuffix(defaultSuffix(request.filter));
     if (!request.initialFolder.isEmpty())
         dialog.setDirectory(request.initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

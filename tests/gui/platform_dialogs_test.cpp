@@ -123,20 +123,29 @@ TEST(FileOpenDialog, OffersTheFilterAndFolderAndReturnsATypedNewName)
     RealDialogs real;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    whenShown<QFileDialog>([&folder](QFileDialog* dialog) {
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
-        EXPECT_EQ(dialog->nameFilters().size(), 1);
-        EXPECT_TRUE(dialog->nameFilters().value(0).startsWith(QStringLiteral("Q&A Wizard Files")));
-        EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
-        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        dialog->selectFile(QStringLiteral("Acme"));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    const std::optional<platform::FileChoice> choice = platform::chooseFileToOpen(
-        {QStringLiteral("Q&A Wizard Files (*.QAW)|*.QAW"), folder.path() + QLatin1Char('/')});
-    ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(choice->fileTitle, QStringLiteral("Acme"));
-    EXPECT_EQ(QFileInfo(choice->fullPath).dir().canonicalPath(), QDir(folder.path()).canonicalPath());
+    // A name typed without an extension receives the filter's; one with an extension keeps it.
+    const struct {
+        const char* typed;
+        const char* title;
+    } names[] = {{"Acme", "Acme.QAW"}, {"Acme Bakery", "Acme Bakery.QAW"}, {"Acme.QAW", "Acme.QAW"}, {"Acme.plan", "Acme.plan"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.typed);
+        whenShown<QFileDialog>([&folder, &n](QFileDialog* dialog) {
+            EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+            EXPECT_EQ(dialog->nameFilters().size(), 1);
+            EXPECT_TRUE(dialog->nameFilters().value(0).startsWith(QStringLiteral("Q&A Wizard Files")));
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+            dialog->selectFile(QString::fromUtf8(n.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<platform::FileChoice> choice = platform::chooseFileToOpen(
+            {QStringLiteral("Q&A Wizard Files (*.QAW)|*.QAW"), folder.path() + QLatin1Char('/')});
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->fileTitle, QString::fromUtf8(n.title));
+        EXPECT_EQ(QFileInfo(choice->fullPath).fileName(), QString::fromUtf8(n.title));
+        EXPECT_EQ(QFileInfo(choice->fullPath).dir().canonicalPath(), QDir(folder.path()).canonicalPath());
+    }
 
     whenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(platform::chooseFileToOpen({QStringLiteral("Q&A Wizard Files (*.QAW)|*.QAW"), folder.path()}));
