@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -71,25 +73,39 @@ MessageAnswer showMessageBox(const MessageRequest& request)
     return chosen >= 0 ? set.answers[chosen] : set.answers.last();
 }
 
-// "Name (*.QAW)|*.QAW" pairs as Qt name filters: the patterns go in parentheses after the
-// filter's name, which is shown as written (the dialog hides the added patterns). Qt matches
-// them without regard to case.
-QStringList nameFilters(const QString& filter)
+// One entry of a "Name (*.QAW)|*.QAW" filter: the name shown and its patterns.
+struct FilterEntry {
+    QString name;
+    QStringList patterns;
+};
+
+std::vector<FilterEntry> filterEntries(const QString& filter)
+{
+    std::vector<FilterEntry> entries;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        entries.push_back({parts[i], parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+    return entries;
+}
+
+// The entries as Qt name filters: the patterns go in parentheses after the filter's name, which
+// is shown as written (the dialog hides the added patterns). Qt matches them without regard to
+// case.
+QStringList nameFilters(const std::vector<FilterEntry>& entries)
 {
     QStringList result;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        result.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' '))));
-    }
+    for (const FilterEntry& entry : entries)
+        result.append(QStringLiteral("%1 (%2)").arg(entry.name, entry.patterns.join(QLatin1Char(' '))));
     return result;
 }
 
-// The extension of the filter's first pattern ("QAW" for "*.QAW"), which a name typed without
-// one receives, so that typing Acme chooses Acme.QAW; empty when the pattern names none.
-QString defaultSuffix(const QString& filter)
+// The extension of the first pattern ("QAW" for "*.QAW"), which a name typed without one
+// receives, so that typing Acme chooses Acme.QAW; empty when the pattern names none.
+QString defaultSuffix(const std::vector<FilterEntry>& entries)
 {
-    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (entries.empty() || entries.front().patterns.isEmpty())
+        return {};
+    const QString pattern = entries.front().patterns.constFirst().trimmed();
     if (!pattern.startsWith(QLatin1String("*.")))
         return {};
     const QString suffix = pattern.mid(2);
@@ -104,8 +120,9 @@ std::optional<FileChoice> showFileOpenDialog(const FileOpenRequest& request)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(nameFilters(request.filter));
-    dialog.setDefaultSuffix(defaultSuffix(request.filter));
+    const std::vector<FilterEntry> entries = filterEntries(request.filter);
+    dialog.setNameFilters(nameFilters(entries));
+    dialog.setDefaultSuffix(defaultSuffix(entries));
     if (!request.initialFolder.isEmpty())
         dialog.setDirectory(request.initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
