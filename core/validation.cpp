@@ -28,20 +28,18 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A whole percentage as typed: digits, a leading "-" and a trailing "%" allowed, at least one
-// digit.
+// A whole percentage as typed: digits, a leading "-" and a trailing "%" allowed; a lone "-" or
+// "%" is not one. "-%" is: its leading number is 0, so it reads as "0%".
 bool isPercentageText(const std::string& value)
 {
     const std::size_t last = value.size() - 1;
-    bool anyDigit = false;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         const bool allowed = isDigit(c) || (i == 0 && last > 0 && c == '-') || (i == last && last > 0 && c == '%');
         if (!allowed)
             return false;
-        anyDigit = anyDigit || isDigit(c);
     }
-    return anyDigit;
+    return true;
 }
 
 // The leading number of a text, as a whole percentage ("12" and "12%" both give "12%").

@@ -56,7 +56,10 @@ QuestionPage::QuestionPage(core::PageId id, PageHost& host)
         {"cmdBack", Button::Back}, {"cmdNext", Button::Next}, {"cmdListofQ", Button::ListOfQuestions}};
     for (const auto& [name, button] : buttons)
         if (platform::Control* control = form().find(QString::fromLatin1(name)))
-            connect(control, &platform::Control::clicked, this, [this, button = button] { buttonPressed(button); });
+            connect(control, &platform::Control::clicked, this, [this, button = button] {
+                if (mayLeave())
+                    buttonPressed(button);
+            });
     if (platform::Control* panel = form().find(QStringLiteral("sspCompleted"))) {
         connect(panel, &platform::Control::mouseDown, this, &QuestionPage::sspCompleted_MouseDown);
         connect(panel, &platform::Control::mouseUp, this, &QuestionPage::sspCompleted_MouseUp);
@@ -313,14 +316,30 @@ void QuestionPage::addField(platform::Control* control, int fieldIndex, FieldBeh
             fieldEntered(*field);
     });
     connect(control, &platform::Control::lostFocus, this, [this, control] {
-        AnswerField* field = fieldOf(control);
-        // A field is validated once at a time: its message box must not validate another.
-        if (!field || leaving_)
-            return;
-        leaving_ = true;
-        guarded(control->name().toStdString() + "_LostFocus", [this, field] { fieldLeft(*field); });
-        leaving_ = false;
+        if (AnswerField* field = fieldOf(control))
+            leaveField(*field);
     });
+}
+
+bool QuestionPage::leaveField(AnswerField& field)
+{
+    // A field is validated once at a time: its message box must not validate another.
+    if (leaving_)
+        return false;
+    leaving_ = true;
+    guarded(field.control->name().toStdString() + "_LostFocus", [this, &field] { fieldLeft(field); });
+    leaving_ = false;
+    return !rejected_;
+}
+
+bool QuestionPage::mayLeave()
+{
+    if (rejected_ || leaving_)
+        return false;
+    // A button pressed by its access key, a menu command or the frame's closing leave the
+    // focus where it is: the box is left here, as Tab would leave it.
+    AnswerField* field = focusedField();
+    return !field || leaveField(*field);
 }
 
 AnswerField* QuestionPage::fieldOf(const platform::Control* control)
@@ -375,7 +394,9 @@ void QuestionPage::colourField(AnswerField& field, bool onLeaving)
 
 void QuestionPage::giveFocusBack(platform::Control* control)
 {
-    QTimer::singleShot(0, this, [control = QPointer<platform::Control>(control)] {
+    rejected_ = control;
+    QTimer::singleShot(0, this, [this, control = QPointer<platform::Control>(control)] {
+        rejected_ = nullptr;
         if (control)
             control->setFocus();
     });

@@ -43,6 +43,10 @@
 // colours it, gives a rejected field the focus back by a queued call and calls
 // [fieldAccepted] for an accepted one. [pageKey] sees every key event of the page first.
 //
+// Leaving: every road out of the page (its three buttons however pressed, the View menu, the
+// frame's closing) first asks mayLeave(), which checks the box being left exactly as Tab does;
+// a rejected value keeps the page open with the focus on that box.
+//
 // Buttons: Back, Next and List of Questions close this page, then open their target; a page
 // whose button opens the target first says so in [opensTargetFirst]. [buttonPressed] may run
 // checks before go().
@@ -51,6 +55,8 @@
 #include "core/page_catalogue.h"
 #include "pages/answer_field.h"
 #include "pages/wizard_page.h"
+
+#include <QPointer>
 
 
 #include <exception>
@@ -71,6 +77,11 @@ public:
     // Saves the answers unless the example shows; marks the page complete while
     // "&Auto check questions" is checked.
     void unload() override;
+
+    // The box that has the focus is checked as leaving it with Tab would check it; false when
+    // its value was rejected now or just before (its message has been shown and it gets the
+    // focus back), and the page must stay.
+    bool mayLeave() override;
 
     bool mbExample() const override { return mbExample_; }
     void sspExample_MouseDown(const platform::MouseArgs& args) override;
@@ -171,10 +182,16 @@ private:
     void runLoad();
     void switchView();
     bool filterKey(QKeyEvent* event);
+    // Runs the leaving of a field (fieldLeft), one field at a time; false when its value was
+    // rejected.
+    bool leaveField(AnswerField& field);
 
     const core::CatalogueEntry& entry_;
     std::vector<AnswerField> fields_;
     bool leaving_ = false;   // a field is being validated (a message box may be open)
+    // A field whose value was rejected and that gets the focus back once the current focus
+    // change is over: until then the page may not be left.
+    QPointer<platform::Control> rejected_;
 };
 
 } // namespace pages

@@ -30,6 +30,11 @@ public:
     // Runs when the page closes: saves its answers and so on.
     virtual void unload() {}
 
+    // Asked before the page is left by any road (its buttons, the View menu, the frame's
+    // closing): false keeps the page open, for instance because the box being left holds a
+    // value that was just rejected.
+    virtual bool mayLeave() { return true; }
+
     // The example and completion panels, for the frame's View and Preference menus. A page
     // without such panels keeps these defaults.
     virtual bool mbExample() const { return false; }

@@ -438,8 +438,10 @@ bool Control::value() const
 void Control::setValue(bool selected)
 {
     if (action_) {
+        // An item that once had a check mark keeps its place for one, so that assistive
+        // technology still reports it as a check item while it is off.
         menuChecked_ = selected;
-        action_->setCheckable(selected);
+        action_->setCheckable(action_->isCheckable() || selected);
         action_->setChecked(selected);
         return;
     }

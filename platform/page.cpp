@@ -27,7 +27,7 @@ QPointer<Page>& lastActivePage()
     return page;
 }
 
-QChar accessKeyOf(const QString& caption)
+QChar accessKeyOfCaption(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != QLatin1Char('&'))
@@ -234,15 +234,37 @@ bool Page::isUnansweredAccessKey(const QKeyEvent* event)
         && event->text().at(0).isPrint();
 }
 
+// The letter or digit of Alt+key (Ctrl not held); none for any other key.
+QChar Page::accessKeyOf(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const int key = event->key();
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier) || !letterOrDigit)
+        return QChar();
+    return QChar(key);
+}
+
 bool Page::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && receivesKeyFirst(widget)) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::ShortcutOverride) {
+                // The page's buttons answer their access keys before the frame's menus do
+                // ("&Finish" before "&File"): the key comes to the page as a key press.
+                if (accessKeyButton(accessKeyOf(key))) {
+                    event->accept();
+                    return true;
+                }
+                return QWidget::eventFilter(watched, event);
+            }
             if (keyFilter_ && keyFilter_(key))
                 return true;
-            if (event->type() == QEvent::KeyPress && (isUnansweredAccessKey(key) || handleNavigationKey(key)))
+            if (type == QEvent::KeyPress
+                && (pressAccessKey(accessKeyOf(key)) || isUnansweredAccessKey(key) || handleNavigationKey(key)))
                 return true;
         }
     }
@@ -335,20 +357,30 @@ void Page::moveWithinOptionGroup(Control* option, bool backward)
     group[next]->setValue(true);
 }
 
-bool Page::pressAccessKey(QChar key)
+Control* Page::accessKeyButton(QChar key) const
 {
+    if (key.isNull())
+        return nullptr;
     const QChar wanted = key.toUpper();
     for (Control* control : std::as_const(controls_)) {
-        QWidget* widget = control->widget();
-        if (control->kind() != ControlKind::CommandButton || accessKeyOf(control->caption()) != wanted
-            || !widget->isEnabled() || !widget->isVisibleTo(this))
-            continue;
-        if (widget->focusPolicy() & Qt::TabFocus)
-            widget->setFocus(Qt::ShortcutFocusReason);
-        static_cast<QAbstractButton*>(widget)->click();
-        return true;
+        const QWidget* widget = control->widget();
+        if (control->kind() == ControlKind::CommandButton && accessKeyOfCaption(control->caption()) == wanted
+            && widget->isEnabled() && widget->isVisibleTo(this))
+            return control;
     }
-    return false;
+    return nullptr;
+}
+
+bool Page::pressAccessKey(QChar key)
+{
+    Control* button = accessKeyButton(key);
+    if (!button)
+        return false;
+    QWidget* widget = button->widget();
+    if (widget->focusPolicy() & Qt::TabFocus)
+        widget->setFocus(Qt::ShortcutFocusReason);
+    static_cast<QAbstractButton*>(widget)->click();
+    return true;
 }
 
 void Page::noteActivated()

@@ -71,6 +71,9 @@ public:
     // ('N' for "&Next >"); false when there is none. The button takes the focus first, as a
     // click would give it.
     bool pressAccessKey(QChar key);
+    // The enabled, visible command button whose caption carries this access key; nullptr
+    // when there is none.
+    Control* accessKeyButton(QChar key) const;
 
     // The control whose widget (or one of its parts) is `widget`; nullptr when none.
     Control* controlOf(const QWidget* widget) const;
@@ -91,6 +94,7 @@ private:
     void registerControl(Control* control, const DesignControl& design);
     void watchKeys(QWidget* widget);
     bool receivesKeyFirst(const QWidget* widget) const;
+    static QChar accessKeyOf(const QKeyEvent* event);
     static bool isUnansweredAccessKey(const QKeyEvent* event);
     bool handleNavigationKey(QKeyEvent* event);
     bool canTabTo(const Control* control) const;

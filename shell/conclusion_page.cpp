@@ -9,6 +9,8 @@
 #include "platform/load_form_strings.h"
 #include "platform/pictures.h"
 
+#include <QKeyEvent>
+
 namespace shell {
 
 ConclusionPage::ConclusionPage(pages::PageHost& host)
@@ -17,6 +19,12 @@ ConclusionPage::ConclusionPage(pages::PageHost& host)
     onClick(QStringLiteral("cmdBack"), &ConclusionPage::back);
     onClick(QStringLiteral("cmdListofQ"), &ConclusionPage::openListOfQuestions);
     onClick(QStringLiteral("cmdNext"), &ConclusionPage::finish);
+    // Finish cannot be undone: Enter, which presses the focused button elsewhere, does not
+    // press it. A click, Space on the button or its access key do.
+    form().setKeyFilter([this](QKeyEvent* event) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        return enter && form().find(QStringLiteral("cmdNext"))->hasFocus();
+    });
 }
 
 bool ConclusionPage::load()

@@ -115,14 +115,16 @@ void MDIWizard::connectMenus()
         connect(view->action()->menu(), &QMenu::aboutToShow, this, &MDIWizard::refreshViewMenu);
     if (platform::Control* pref = menuItem(QStringLiteral("mnuPref")); pref && pref->action()->menu())
         connect(pref->action()->menu(), &QMenu::aboutToShow, this, &MDIWizard::refreshPreferenceMenu);
-    if (platform::Control* autoCheck = menuItem(QStringLiteral("mnuPrefAuto")))
-        autoCheck->action()->setCheckable(true);
+    onMenu(QStringLiteral("mnuPrefAuto"), [this] {
+        platform::Control* autoCheck = menuItem(QStringLiteral("mnuPrefAuto"));
+        autoCheck->setValue(!autoCheck->value());
+    });
 }
 
 bool MDIWizard::autoCheckQuestions() const
 {
     platform::Control* autoCheck = menuItem(QStringLiteral("mnuPrefAuto"));
-    return autoCheck && autoCheck->action()->isChecked();
+    return autoCheck && autoCheck->value();
 }
 
 pages::WizardPage* MDIWizard::pageOnScreen() const
@@ -317,7 +319,12 @@ void MDIWizard::resizeEvent(QResizeEvent* event)
 
 void MDIWizard::closeEvent(QCloseEvent* event)
 {
-    if (pages::WizardPage* page = pageOnScreen())
+    pages::WizardPage* page = pageOnScreen();
+    if (page && !page->mayLeave()) {
+        event->ignore();
+        return;
+    }
+    if (page)
         closePage(*page);
     if (closeSession() == ClosingDecision::Stay) {
         event->ignore();

@@ -133,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{kPercent, "100%", "100%", true, ""}, Case{kPercent, "101", "0%", false, kPercentRange},
         // Only digits, a leading "-" and a trailing "%".
         Case{kPercent, "12.5", "0%", false, kIncorrect}, Case{kPercent, "%", "0%", false, kIncorrect},
-        Case{kPercent, "-", "0%", false, kIncorrect}, Case{kPercent, "-%", "0%", false, kIncorrect},
+        Case{kPercent, "-", "0%", false, kIncorrect},
+        // "-%" has the leading number 0: it is the percentage 0, checked against the range.
+        Case{kPercent, "-%", "0%", true, ""},
+        Case{FieldRule{"0%", "10%", "20%"}, "-%", "0%", false, "Please enter a value greater than 10% and less than 20%"},
         Case{kPercent, "5%5", "0%", false, kIncorrect}, Case{kPercent, "5-", "0%", false, kIncorrect},
         Case{kPercent, " 5", "0%", false, kIncorrect}, Case{kPercent, "5 ", "0%", false, kIncorrect},
         Case{kPercent, "a5", "0%", false, kIncorrect}, Case{kPercent, "+5", "0%", false, kIncorrect},

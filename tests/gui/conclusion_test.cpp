@@ -89,6 +89,47 @@ TEST_F(Conclusion, FinishHandsTheAnswersFormOnAndEndsWithoutAQuestion)
     EXPECT_EQ(folder.launches(1), QStringList{QStringLiteral("-q|") + QString::fromStdString(sessionPath("Acme.QAW"))});
 }
 
+// Finish cannot be undone: Enter never presses it, wherever the focus is; Space on the
+// focused button and its access key do.
+TEST_F(Conclusion, EnterNeverFinishesSpaceAndAltFDo)
+{
+    const std::string session = sessionPath("Acme.QAW");
+    const struct {
+        const char* name;
+        bool onFinish;   // the focus put on Finish first; else where the page's load left it
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool finishes;
+    } presses[] = {
+        {"Enter where the focus is at load", false, Qt::Key_Return, Qt::NoModifier, false},
+        {"Enter on Finish", true, Qt::Key_Return, Qt::NoModifier, false},
+        {"keypad Enter on Finish", true, Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Space on Finish", true, Qt::Key_Space, Qt::NoModifier, true},
+        {"Alt+F", false, Qt::Key_F, Qt::AltModifier, true},
+    };
+    int finished = 0;
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        open(PageId::Conclusion);
+        ASSERT_EQ(pageOnScreen(), PageId::Conclusion);
+        if (press.onFinish)
+            control("cmdNext")->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        QTest::qWait(250);   // a button pressed by a key answers after its short pressed look
+        finished += press.finishes ? 1 : 0;
+        EXPECT_EQ(folder.programEnds(), finished);
+        EXPECT_EQ(fs::exists(session), press.finishes);
+        // The next press starts from the unfinished session again.
+        fs::remove(session);
+        for (const auto& [question, bytes] : pageFiles)
+            writeBytes(pageFile(question), bytes);
+        if (wizard().pageOnScreen())
+            wizard().closePage(page());
+        QCoreApplication::processEvents();
+    }
+}
+
 // The picture and the closing text only frame Finish: without them the page still opens and
 // Finish works.
 TEST_F(Conclusion, MissingClosingTextAndPictureLeaveFinishWorking)

@@ -32,7 +32,13 @@ protected:
 
     static bool answerFileExists(core::PageId question) { return std::filesystem::exists(pageFile(question)); }
 
-    void setAutoCheck(bool on) { wizard().menuItem(QStringLiteral("mnuPrefAuto"))->action()->setChecked(on); }
+    // Chooses Preference > "&Auto check questions" until it shows the wanted check mark.
+    void setAutoCheck(bool on)
+    {
+        if (wizard().autoCheckQuestions() != on)
+            menu("mnuPrefAuto");
+        ASSERT_EQ(wizard().autoCheckQuestions(), on);
+    }
 
     // Lets queued calls (the focus given back to a rejected field) and deferred deletions run.
     static void settle()
