@@ -108,6 +108,15 @@ QString kindName(ControlKind kind)
     return QString();
 }
 
+QString spokenText(const QString& caption)
+{
+    QString spoken = caption;
+    spoken.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    spoken.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return spoken;
+}
+
 QString withoutAccessKeyMarker(const QString& caption)
 {
     QString result;
@@ -539,10 +548,13 @@ void Control::updateAccessibleName()
     case ControlKind::Panel:
         widget_->setAccessibleName(caption().isEmpty() ? toolTip() : withoutAccessKeyMarker(caption()));
         break;
+    case ControlKind::Label:
+        // Labels are read as written, "&" included; a heading's line break reads as a space.
+        widget_->setAccessibleName(spokenText(caption()));
+        break;
     default:
-        // Labels show their caption as written, "&" included.
         if (accessibleLabel_)
-            widget_->setAccessibleName(accessibleLabel_->caption());
+            widget_->setAccessibleName(spokenText(accessibleLabel_->caption()));
         break;
     }
 }

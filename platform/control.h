@@ -43,6 +43,10 @@ QString kindName(ControlKind kind);
 // A caption as assistive technology reads it: "&Next >" gives "Next >", "Q&&A" gives "Q&A".
 QString withoutAccessKeyMarker(const QString& caption);
 
+// A caption as a screen reader speaks it: each line break a space ("Month 1\r\nJan 2025" reads
+// "Month 1 Jan 2025").
+QString spokenText(const QString& caption);
+
 // Mouse buttons and modifier state as the page handlers take them: button 1 left, 2 right,
 // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in twips from the control's top left corner.
 struct MouseArgs {

@@ -1,7 +1,9 @@
 #pragma once
 // An option button that leaves exclusivity to its page (the Control clears the other options
 // of its container): a click on the selected option keeps it selected, and the program may
-// clear an option so that no option of a group is selected.
+// clear an option so that no option of a group is selected. Assistive technology hears it as
+// the radio button it is (Qt would report a button without automatic exclusivity as a check
+// box).
 #include <QRadioButton>
 
 namespace platform {
@@ -9,7 +11,7 @@ namespace platform {
 class OptionButtonWidget : public QRadioButton {
     Q_OBJECT
 public:
-    explicit OptionButtonWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+    explicit OptionButtonWidget(QWidget* parent);
 
 protected:
     void nextCheckState() override

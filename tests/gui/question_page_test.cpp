@@ -137,6 +137,44 @@ TEST_P(AutoCheck, OffLeavesTheFlagAsItWas)
     }
 }
 
+// Preference > "&Auto check questions" switches off and on again, by a click and by its keys
+// (Alt+P, then A), and the menu shows the check mark that the pages follow.
+TEST_F(QuestionPageBehaviour, AutoCheckSwitchesByClickAndByKeyboard)
+{
+    QAction* autoCheck = wizard().menuItem(QStringLiteral("mnuPrefAuto"))->action();
+    const auto chooseWithKeys = [this] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+        settle();
+        // The offscreen platform leaves no window active once a popup closes; a desktop gives
+        // the activation back to the frame.
+        wizard().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &wizard(); }));
+    };
+    open(PageId::Question10);
+    ASSERT_TRUE(autoCheck->isChecked()) << "checked at start";
+    const struct {
+        const char* how;
+        bool clicked;
+        bool checkedAfter;
+    } steps[] = {{"click", true, false}, {"click", true, true}, {"keys", false, false}, {"keys", false, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.how);
+        if (step.clicked)
+            menu("mnuPrefAuto");
+        else
+            chooseWithKeys();
+        EXPECT_EQ(autoCheck->isChecked(), step.checkedAfter);
+        EXPECT_EQ(wizard().autoCheckQuestions(), step.checkedAfter);
+        setComplete(PageId::Question10, false);
+        press("cmdNext");
+        EXPECT_EQ(complete(PageId::Question10), step.checkedAfter) << "leaving marks the page only while checked";
+        press("cmdBack");
+        ASSERT_EQ(pageOnScreen(), PageId::Question10);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Exits, AutoCheck,
                          ::testing::Values(AutoCheckCase{"Next", Exit::Next, false},
                                            AutoCheckCase{"BackFromTheExample", Exit::Back, true},

@@ -1,0 +1,67 @@
+#include "platform/option_button_widget.h"
+
+#include "platform/control.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace platform {
+
+namespace {
+
+// What a screen reader learns of an option button: a radio button with its caption, checked or
+// not, that can be pressed.
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(OptionButtonWidget* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && button()->accessibleName().isEmpty())
+            return withoutAccessKeyMarker(button()->text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return button()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    OptionButtonWidget* button() const { return static_cast<OptionButtonWidget*>(widget()); }
+};
+
+QAccessibleInterface* optionButtonAccessible(const QString&, QObject* object)
+{
+    if (auto* button = qobject_cast<OptionButtonWidget*>(object))
+        return new OptionButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
+OptionButtonWidget::OptionButtonWidget(QWidget* parent) : QRadioButton(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(optionButtonAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setAutoExclusive(false);
+}
+
+} // namespace platform
