@@ -55,8 +55,11 @@ ButtonSet buttonSet(MessageButtons buttons)
 
 MessageAnswer showMessageBox(const MessageRequest& request)
 {
+    // CR LF, and a CR on its own, break the line: CR CR LF leaves an empty line between two
+    // paragraphs, as on the platform the texts were written for.
     QMessageBox box(toQtIcon(request.icon), request.title,
-                    QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                        .replace(QLatin1Char('\r'), QLatin1Char('\n')),
                     QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonSet(request.buttons);

@@ -49,7 +49,7 @@ QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
 // A modal message box; an empty title shows the application title. CR LF in the text breaks
-// the line. Closing the box without a button (Esc) answers Cancel where there is a Cancel
+// the line, and so does a CR on its own (CR CR LF: an empty line between paragraphs). Closing the box without a button (Esc) answers Cancel where there is a Cancel
 // button and OK on a box with OK only; a Yes/No box cannot be closed without an answer.
 MessageAnswer messageBox(const QString& text, MessageIcon icon = MessageIcon::None,
                          MessageButtons buttons = MessageButtons::Ok, int defaultButton = 0,

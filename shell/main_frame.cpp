@@ -10,10 +10,13 @@
 #include "platform/load_form_strings.h"
 #include "platform/menu_form.h"
 #include "platform/system.h"
+#include "shell/about_box.h"
 #include "shell/center_page.h"
+#include "shell/help_window.h"
 #include "shell/page_factory.h"
 #include "shell/session_closing.h"
 #include "shell/start_up_texts.h"
+#include "shell/tellmark_products.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -108,9 +111,9 @@ void MDIWizard::connectMenus()
     onMenu(QStringLiteral("mnuViewTemplate"), [this] { clickExamplePanel(); });
     onMenu(QStringLiteral("mnuPrefComplete"), [this] { clickCompletionPanel(); });
     onMenu(QStringLiteral("mnuPrefProgress"), [this] { clickCompletionPanel(); });
-    onMenu(QStringLiteral("mnuBPHelp"), [this] {
-        platform::openDocument(this, QString::fromStdString(core::programFolder() + "/help/quorv8.hlp"));
-    });
+    onMenu(QStringLiteral("mnuBPHelp"), [this] { showHelpFile(this, QStringLiteral("quorv8.hlp")); });
+    onMenu(QStringLiteral("mnuHelpOther"), [] { showTellmarkProducts(QString::fromLatin1(kProductTitle)); });
+    onMenu(QStringLiteral("mnuHelpAbout"), [this] { showAboutBox(this); });
     if (platform::Control* view = menuItem(QStringLiteral("mnuView")); view && view->action()->menu())
         connect(view->action()->menu(), &QMenu::aboutToShow, this, &MDIWizard::refreshViewMenu);
     if (platform::Control* pref = menuItem(QStringLiteral("mnuPref")); pref && pref->action()->menu())

@@ -100,6 +100,18 @@ TEST(MessageBox, ShowsTitleTextIconAndButtonsAndAnswersTheButtonPressed)
     }
 }
 
+// CR CR LF separates paragraphs (the other-products message): an empty line between them.
+TEST(MessageBox, ACarriageReturnOnItsOwnAlsoBreaksTheLine)
+{
+    RealDialogs real;
+    whenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), QStringLiteral("First paragraph.\n\nSecond paragraph.\nThird line"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::messageBox(QStringLiteral("First paragraph.\r\r\nSecond paragraph.\rThird line"), MessageIcon::Information,
+                         MessageButtons::Ok, 0, QStringLiteral("Tellmark Products"));
+}
+
 TEST(MessageBox, TitleIsTheApplicationTitleUnlessOneIsGiven)
 {
     ScriptedDialogs dialogs;
