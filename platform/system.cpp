@@ -1,10 +1,8 @@
 #include "platform/system.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QUrl>
 
 namespace platform {
 
@@ -12,12 +10,6 @@ QSize screenSizeTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() * 15 : QSize();
-}
-
-void openDocument(QWidget* /*owner: the desktop chooses the window of the program it starts*/,
-                  const QString& path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 namespace {

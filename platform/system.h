@@ -5,8 +5,6 @@
 
 #include <string>
 
-class QWidget;
-
 namespace platform {
 
 // Language identifier from a POSIX locale name: empty, "C", "POSIX" and "en_US*" give 1033;
@@ -18,9 +16,6 @@ int systemLanguageId();
 
 // The screen size in twips (15 twips a pixel).
 QSize screenSizeTwips();
-
-// The desktop's "open" action on a document; the result is not checked.
-void openDocument(QWidget* owner, const QString& path);
 
 // The per-user settings store: application name, section and key; empty when absent.
 QString settingsValue(const QString& application, const QString& section, const QString& key);

@@ -19,11 +19,11 @@ class QPushButton;
 
 namespace shell {
 
-// The description's key code of a Qt key event: 16 the Shift key, 17 the Ctrl key, 18 the Alt
+// The classic key code of a Qt key event: 16 the Shift key, 17 the Ctrl key, 18 the Alt
 // key, a letter key its upper-case character code, a digit key (main row or keypad) its digit's
 // character code; 0 for any other key.
 int aboutKeyCode(const QKeyEvent& event);
-// The description's mask of the modifier keys held: 1 Shift, 2 Ctrl, 4 Alt. Qt counts a
+// The classic mask of the modifier keys held: 1 Shift, 2 Ctrl, 4 Alt. Qt counts a
 // modifier key's own press as held.
 int aboutShiftMask(Qt::KeyboardModifiers modifiers);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The hidden key sequence on the About box's icon, as a pure rule so that every key in every
-// state can be checked in a table. Key codes and the shift mask are those of the description:
+// state can be checked in a table. Key codes and the shift mask are the classic ones:
 // 16 the Shift key, 17 the Ctrl key, a letter or digit key its character code; the mask holds
 // 1 for Shift, 2 for Ctrl and 4 for Alt. The About box turns Qt's key events into these
 // (aboutKeyCode, aboutShiftMask in about_box.h).

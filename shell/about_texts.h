@@ -1,5 +1,5 @@
 #pragma once
-// The fixed texts of the About box. Line breaks are CR LF, as in the description; the box
+// The fixed texts of the About box. Line breaks are CR LF, as the wizard's texts have them; the box
 // shows them as Qt line breaks.
 #include <QString>
 

@@ -1,4 +1,4 @@
-// Part 2.6: the About box, its hidden key sequence, the user information it reads and the
+// The About box, its hidden key sequence, the user information it reads and the
 // other-products message, driven through the real frame: menu items triggered as a click
 // triggers them, keys pressed into the About box's window and reaching the focused icon.
 #include "platform/dialogs.h"
@@ -93,7 +93,7 @@ TEST(AboutKeySequenceRule, EveryStateWithRightAndWrongKeys)
     }
 }
 
-TEST(AboutKeySequenceRule, QtKeyEventsBecomeTheDescriptionsCodesAndMask)
+TEST(AboutKeySequenceRule, QtKeyEventsBecomeKeyCodesAndShiftMask)
 {
     const struct {
         Qt::Key key;
@@ -332,7 +332,7 @@ TEST_F(AboutBoxFixture, ShowsProgramVersionNoticeAndUserWithoutBlockingTheFrame)
     EXPECT_TRUE(box->isHidden());
 }
 
-// ---- The edge cases of Part 2.6, one table.
+// ---- The edge cases, one table.
 //
 // The script is a list of user actions, separated by spaces:
 //   open         Help > "&About Quorvex Suite..." (the menu item triggered as a click does)
@@ -467,7 +467,7 @@ protected:
     }
 };
 
-TEST_P(AboutBoxEdgeCases, EndsAsTheDescriptionSays)
+TEST_P(AboutBoxEdgeCases, EndsInTheExpectedState)
 {
     const EdgeCase& c = GetParam();
     if (c.stored.name)
