@@ -8,6 +8,7 @@
 #include "shell/about_texts.h"
 #include "shell/tellmark_products.h"
 #include "shell/user_info.h"
+#include "tests/support/application_title.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 
@@ -137,18 +138,6 @@ TEST(AboutTexts, CopyrightNoticeIsThreeLinesYearPublisherRights)
     EXPECT_EQ(lines[1], QStringLiteral("Tellmark, Inc."));
     EXPECT_EQ(lines[2], QStringLiteral("All rights reserved."));
 }
-
-class ApplicationTitle {
-public:
-    explicit ApplicationTitle(const QString& title) : previous_(platform::applicationTitle())
-    {
-        platform::setApplicationTitle(title);
-    }
-    ~ApplicationTitle() { platform::setApplicationTitle(previous_); }
-
-private:
-    QString previous_;
-};
 
 TEST(TellmarkProducts, FourParagraphsNamingTheProduct)
 {

@@ -1,6 +1,7 @@
 // Message boxes and the file-open dialog: the real Qt dialogs behind them, and the scripted
 // stand-in the GUI tests answer them with.
 #include "platform/dialogs.h"
+#include "tests/support/application_title.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -34,19 +35,6 @@ public:
 
 private:
     platform::DialogProvider* previous_;
-};
-
-// Sets the application title for one test and puts the previous one back.
-class ApplicationTitle {
-public:
-    explicit ApplicationTitle(const QString& title) : previous_(platform::applicationTitle())
-    {
-        platform::setApplicationTitle(title);
-    }
-    ~ApplicationTitle() { platform::setApplicationTitle(previous_); }
-
-private:
-    QString previous_;
 };
 
 // Runs `act` on the modal dialog of type T once it is up.
