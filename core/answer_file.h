@@ -26,8 +26,9 @@ std::string pageAnswerFilePath(PageId question);
 std::vector<std::string> answerFileLines(const std::string& caption,
                                          const std::vector<AnswerLine>& answers);
 
-// Creates or replaces the file (Windows-1252, CR LF), never leaving it half written. Throws
-// core::RuntimeError; the file is then as it was.
+// Creates or replaces the file (Windows-1252, CR LF), never leaving it half written, through
+// writeFileAtomically: a link is written through to its file, a read-only file or folder is
+// refused (error 70, naming it). Throws core::RuntimeError; the file is then as it was.
 void writeAnswerFile(const std::string& path, const std::string& caption,
                      const std::vector<AnswerLine>& answers);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <optional>
 
 namespace core {
@@ -70,6 +71,11 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+bool readOnlyEntry(const std::string& path, const struct stat& st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 // A missing folder reads better as "Path not found" than as "File not found".
 [[noreturn]] void fail(int err)
 {
@@ -80,8 +86,54 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::string_view bytes)
+std::string writeTarget(const std::string& path)
 {
+    std::string target = path;
+    // As many links as the system itself follows before it gives up with ELOOP.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return target;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0)
+            return target;   // gone since: the write then sees what is there
+        link.resize(static_cast<std::size_t>(n));
+        if (!link.empty() && link.front() != '/') {
+            const PathParts parts = splitPath(target);
+            link = (parts.folder == "/" ? std::string() : parts.folder) + "/" + link;
+        }
+        target = link;
+    }
+    throw errorFromErrno(ELOOP);
+}
+
+bool isReadOnly(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && readOnlyEntry(path, st);
+}
+
+std::optional<std::string> writeRefusal(const std::string& path)
+{
+    const std::string target = writeTarget(path);
+    struct stat st {};
+    // A folder standing where the file goes is not read-only: the rename says what is wrong.
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && readOnlyEntry(target, st))
+        return "the file \"" + target + "\" is read-only";
+    const std::string folder = splitPath(target).folder;
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && readOnlyEntry(folder, st))
+        return "the folder \"" + folder + "\" is read-only";
+    return std::nullopt;
+}
+
+void writeFileAtomically(const std::string& requested, std::string_view bytes)
+{
+    // Through a link to the file it leads to, so that the link stays a link and the file it
+    // leads to (which other links or programs may share) takes the new content.
+    const std::string path = writeTarget(requested);
+    if (const std::optional<std::string> refusal = writeRefusal(path))
+        throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
     const PathParts parts = splitPath(path);
     const std::optional<mode_t> mode = permissionsOf(path);
     std::string temporary;

@@ -1,17 +1,39 @@
 #pragma once
 // Writing a whole file so that a crash, a full disk or a vanished folder never leaves it half
 // written: the bytes go to a temporary file in the same folder, are flushed to the disk, and
-// the temporary file then replaces the target in one rename.
+// the temporary file then replaces the target in one rename. Every file of the user's that the
+// wizard writes (the session file, the page answer files) goes through here.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace core {
 
-// Makes `bytes` the whole content of the file at `path`. On any failure the file at `path` is
-// left exactly as it was (or absent), the temporary file is removed, and core::RuntimeError is
-// thrown (the error number follows the failed system call: 61 for a full disk, 76 for a
-// missing folder, 70 for a refused permission, 75 otherwise). A new file gets the usual
-// permissions (0666 less the umask); a replaced one keeps its own.
+// The file that writing `path` replaces: `path` itself, or, when `path` is a symbolic link,
+// the file the link leads to (followed through a chain of links; a relative link is read from
+// the link's folder). The file need not exist. Throws core::RuntimeError (75) for a loop of
+// links.
+std::string writeTarget(const std::string& path);
+
+// Whether a file or folder is read-only: it has no write permission bit at all, or access()
+// refuses to let this process write it. The bits count as well as access(), because access()
+// lets root write anything. False when it does not exist.
+bool isReadOnly(const std::string& path);
+
+// Why writeFileAtomically refuses to write `path`, naming what refuses: the file it replaces
+// (through any link) exists and is read-only, "the file "/plans/Acme.QAW" is read-only", or
+// the folder that holds that file is, "the folder "/plans" is read-only". Nothing when the
+// write may be tried (it may still fail for other reasons).
+std::optional<std::string> writeRefusal(const std::string& path);
+
+// Makes `bytes` the whole content of the file at `path`. When `path` is a symbolic link, the
+// file it leads to is written (the temporary file beside that file, renamed over it) and the
+// link stays. A read-only file or folder (see writeRefusal) is refused before anything is
+// written: core::RuntimeError 70 "Permission denied (the file "..." is read-only)". On any
+// failure the file at `path` is left exactly as it was (or absent), the temporary file is
+// removed, and core::RuntimeError is thrown (the error number follows the failed system call:
+// 61 for a full disk, 76 for a missing folder, 70 for a refused permission, 75 otherwise). A
+// new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace core

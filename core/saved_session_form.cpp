@@ -66,25 +66,43 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-// Stores a value read from the form; throws core::RuntimeError when it cannot be converted.
-void store(ValueKind kind, const std::string& value, std::int16_t& target)
+// What Questions 3 and 3a can set for a dimension key.
+DimensionRange rangeOf(const std::string& name)
+{
+    if (name == "gintYearProjection")
+        return kYearProjectionRange;
+    if (name == "gintNbProduct")
+        return kProductRange;
+    if (name == "gintStartMonth")
+        return kStartMonthRange;
+    return kCountRange;   // gintDifAdvertising, gintNbSegment, gintNbDifMarket
+}
+
+// Stores a value read from the form; throws core::RuntimeError when it cannot be converted or
+// is a dimension out of its range.
+void store(const std::string& name, ValueKind kind, const std::string& value, std::int16_t& target)
 {
     if (kind == ValueKind::Flag) {
         const auto flag = booleanFromText(value);
         if (!flag)
             throw RuntimeError(ErrorNumber::TypeMismatch);
         target = *flag;
-    } else {
-        target = integerFromText(value);
+        return;
     }
+    const Integer dimension = integerFromText(value);
+    const DimensionRange range = rangeOf(name);
+    // A plan of 32767 years would build grids no page can show; treated as unconvertible.
+    if (dimension < range.lowest || dimension > range.highest)
+        throw RuntimeError(ErrorNumber::Overflow);
+    target = dimension;
 }
 
-void store(ValueKind, const std::string& value, Long& target)
+void store(const std::string&, ValueKind, const std::string& value, Long& target)
 {
     target = toLong(leadingNumber(value));
 }
 
-void store(ValueKind, const std::string& value, std::string& target)
+void store(const std::string&, ValueKind, const std::string& value, std::string& target)
 {
     target = value;
 }
@@ -110,9 +128,15 @@ std::vector<std::string> savedSessionLines(const SessionState& s)
 
 SavedSessionReading readSavedSessionLines(const std::vector<std::string>& lines, SessionState& s)
 {
+    // The first key is an indexed one, matched with its "=": "question1=".
+    if (lines.empty() || lowerCase(lines.front()).find("question1=") == std::string::npos)
+        return SavedSessionReading::NotSavedSession;
+    // Read into a copy: lines that miss their key keep the values on hand, and the copy is
+    // taken only when every key had its line and every used value was sound.
+    SessionState read = s;
     std::size_t next = 0;
     SavedSessionReading outcome = SavedSessionReading::Complete;
-    forEachEntry(s, [&](const std::string& name, bool indexed, ValueKind kind, auto& value) {
+    forEachEntry(read, [&](const std::string& name, bool indexed, ValueKind kind, auto& value) {
         if (next == lines.size()) {
             outcome = SavedSessionReading::EndedEarly;
             return false;
@@ -124,13 +148,15 @@ SavedSessionReading readSavedSessionLines(const std::vector<std::string>& lines,
         const auto equals = line.find('=');
         const std::string text = equals == std::string::npos ? std::string() : line.substr(equals + 1);
         try {
-            store(kind, text, value);
+            store(name, kind, text, value);
         } catch (const RuntimeError&) {
             outcome = SavedSessionReading::Unconvertible;
             return false;
         }
         return true;
     });
+    if (outcome == SavedSessionReading::Complete)
+        s = std::move(read);
     return outcome;
 }
 

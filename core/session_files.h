@@ -13,41 +13,62 @@ enum class SessionOpening {
     SavedSessionRestored,        // saved session read: fill Question 1 from its answer file
     SavedSessionMissingAnswers,  // saved session read, no Question 1 answer file: the message
                                  // 5108 / 5109 was shown; show gsSessionFile
-    OpeningEnded,                // the file could not be read whole: the "invalide or
-                                 // corrupted" message was shown; the values read so far stay
+    OpeningEnded,                // the file is no complete, sound saved session (an answers
+                                 // form, a reset session, another program's file, a value that
+                                 // cannot be converted or a plan dimension out of range, a file
+                                 // that cannot be read): the "invalide or corrupted" message was
+                                 // shown, and nothing changed: the session on hand goes on
 };
 
 // Makes the chosen file the session: the session identity, the work folder (created when
 // missing), gbNewBusiness cleared, then a fresh session state for a new name or the
 // saved-session form read back for an existing file.
+//
+// An existing file is read first, before anything changes, and becomes the session only when
+// it is a saved session read whole (see readSavedSessionLines: its first line carries
+// "Question1=", every key has its line, every value converts and every plan dimension lies
+// within what Questions 3 and 3a can set). Any other file, such as the answers form of a
+// finished plan of any length, is never taken: the message is shown and the session on hand
+// goes on: its identity (gsFileTitle, gsSessionFile, gsPlanName, gsWorkFolder), gbNewBusiness
+// and every value of the session state stay as they were, no work folder is made, and since
+// the file does not become gsSessionFile it is never written over.
 SessionOpening OpenSessionFile(const std::string& fileTitle, const std::string& fullPath);
 
 // Reads the saved-session form of a file into the session state (see readSavedSessionLines).
-// When the file cannot be read, ends before the last key or holds a value that cannot be
-// converted, shows "The File you are trying to open may be invalide or corrupted." and
-// returns false; the values read so far stay.
+// When the file cannot be read, is no saved session (its first line does not carry
+// "Question1="), ends before the last key, holds a value that cannot be converted or a plan
+// dimension out of range, shows "The File you are trying to open may be invalide or
+// corrupted." and returns false; the session state is then exactly as it was (nothing of a
+// half-read file is taken).
 bool ReadSavedSession(const std::string& file);
 
-// Writes the saved-session form to gsSessionFile, never leaving it half written. Throws
-// core::RuntimeError, whose description says why, when it cannot be written; the file is
-// then as it was.
+// Writes the saved-session form to gsSessionFile, never leaving it half written; when the
+// session file is a symbolic link, the file it leads to is written and the link stays. Throws
+// core::RuntimeError, whose description says why, when it cannot be written; the file is then
+// as it was. A read-only session file or folder (no write permission bit, or access() refuses)
+// is refused before anything is written: error 70, its description naming the file or folder.
 void WriteSavedSession();
 
-// A fresh session state, gsSessionFile rewritten to hold one empty line, then the page answer
-// files deleted. Throws core::RuntimeError when the session file cannot be written; nothing
-// is deleted then.
+// gsSessionFile rewritten to hold one empty line (through a link, like WriteSavedSession),
+// then a fresh session state, then the page answer files deleted. Throws core::RuntimeError
+// when the session file cannot be written (a read-only one: error 70, naming it); nothing has
+// changed then: neither the session state nor any file.
 void ResetSession();
 
 // Deletes every page answer file of the session. A file that cannot be deleted is skipped and
 // the others are still deleted; nothing is reported.
 void DeleteAnswerFiles();
 
-// Finish. Writes the answers form to gsSessionFile: every page answer file copied whole and
-// followed by CR LF, in name order, written through a temporary file and put in place only
-// when complete; then deletes the page answer files, starts the main planning application
-// with "-q" and the session file, and ends the wizard. Any failure goes to the fatal error
-// report labelled "CreateFile"; a failure before the answers form is in place leaves the
-// session file and every page answer file as they were.
+// Finish. Writes the answers form to gsSessionFile (through a link, like WriteSavedSession):
+// every page answer file copied whole and followed by CR LF, in name order, written through a
+// temporary file and put in place only when complete; then deletes the page answer files,
+// starts the main planning application with "-q" and the session file, and ends the wizard.
+// A session file that may not be written (read-only, or in a read-only folder: error 70) is
+// not a fatal failure: a message names the file and says why, nothing has changed, and
+// CreateFile returns without ending the wizard, so the Conclusion page stays and Finish can be
+// chosen again. Any other failure goes to the fatal error report labelled "CreateFile"; a
+// failure before the answers form is in place leaves the session file and every page answer
+// file as they were.
 void CreateFile();
 
 // A session counts as started when its Question 1 answer file exists.

@@ -2,6 +2,7 @@
 
 #include "core/instruction_text.h"
 #include "core/program_folder.h"
+#include "core/runtime_error.h"
 #include "core/session_files.h"
 #include "core/session_state.h"
 #include "core/string_table.h"
@@ -10,9 +11,6 @@
 #include "pages/question1_year.h"
 #include "platform/dialogs.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -155,7 +153,22 @@ bool Question1Page::askToResetSession()
     if (platform::messageBox(text(5111), platform::MessageIcon::Question, platform::MessageButtons::YesNo)
         != platform::MessageAnswer::Yes)
         return false;
-    core::ResetSession();
+    try {
+        core::ResetSession();
+    } catch (const core::RuntimeError& error) {
+        // A session file that may not be written (read-only, or in a read-only folder) is no
+        // failure of the program: the reset has changed nothing, so the option goes back as
+        // after No, and the session goes on. Any other failure goes to the fatal report.
+        if (error.number() != core::ErrorNumber::PermissionDenied)
+            throw;
+        platform::messageBox(QStringLiteral("The session could not be started again: the session file \"%1\" cannot be "
+                                            "written.\r\n%2.\r\n\r\nNothing was changed: the option is put back and every "
+                                            "answer of the plan is kept.")
+                                 .arg(QString::fromStdString(core::state().gsSessionFile),
+                                      QString::fromStdString(error.description())),
+                             platform::MessageIcon::Critical);
+        return false;
+    }
     return true;
 }
 
@@ -245,8 +258,6 @@ void Question1Page::openSession(const platform::FileChoice& choice)
                              platform::MessageIcon::Critical);
         return;
     }
-    const core::SessionState before = core::state();
-    const bool workFolderExisted = std::filesystem::is_directory(workFolder);
     switch (core::OpenSessionFile(title, path)) {
     case core::SessionOpening::SavedSessionRestored:
         readAnswers(pageAnswerFile());
@@ -256,12 +267,9 @@ void Question1Page::openSession(const platform::FileChoice& choice)
         break;
     case core::SessionOpening::Refused:
     case core::SessionOpening::OpeningEnded:
-        // Not a saved session (a finished or reset session, another program's file): the
-        // message has been shown, the session chosen before stays, and the file is never
-        // written over by keeping this session for later.
-        core::state() = before;
-        if (!workFolderExisted)
-            ::rmdir(workFolder.c_str());
+        // Not a saved session (a finished or reset session, another program's file, a plan
+        // dimension out of range): the message has been shown and the session chosen before
+        // goes on untouched, so the file is never written over by keeping that session.
         return;
     }
     // The file as it is now, also when the session was moved since its answers were saved.

@@ -7,13 +7,17 @@
 namespace pages {
 
 struct FolderProblem {
-    std::string folder;   // the folder that does not take new files
-    std::string reason;   // the system's reason ("Permission denied", "Read-only file system")
+    std::string folder;   // the folder that does not take new files, or the session file that
+                          // may not be written
+    std::string reason;   // why ("Permission denied", "Read-only file system", "Permission
+                          // denied (the file "/plans/Acme.QAW" is read-only)")
 };
 
 // Tries to create (and removes) a file in the session file's folder and, when it exists, in the
-// work folder; a file standing where the work folder goes is a problem too. Nothing when the
-// session can be kept there.
+// work folder; a file standing where the work folder goes is a problem too, and so is a folder
+// without any write permission bit (which root could still write into). When the session file
+// exists, it (or the file its link leads to) and the folder holding it must not be read-only
+// either (core::writeRefusal). Nothing when the session can be kept there.
 std::optional<FolderProblem> sessionFolderProblem(const std::string& sessionFile, const std::string& workFolder);
 
 } // namespace pages

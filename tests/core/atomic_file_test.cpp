@@ -101,4 +101,142 @@ TEST(AtomicFile, FailureLeavesTheOldFileAndNoTemporaryFile)
     }
 }
 
+// A target that is a symbolic link stays one: the bytes go to the file the link leads to, in the
+// same atomic way (the temporary file beside that file, renamed over it), with its permissions.
+TEST(AtomicFile, WritesThroughASymbolicLinkToTheFileItLeadsTo)
+{
+    const auto mode = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 0777;
+    };
+    const struct {
+        const char* what;
+        std::function<std::string(const TempFolder& links, const TempFolder& files)> arrange;   // the real file
+    } cases[] = {
+        {"absolute link into another folder",
+         [](const TempFolder& links, const TempFolder& files) {
+             std::filesystem::create_symlink(files / "Acme.QAW", links / "Acme.QAW");
+             return files / "Acme.QAW";
+         }},
+        {"relative link, read from the link's folder",
+         [](const TempFolder& links, const TempFolder& files) {
+             std::filesystem::create_directory(links / "sub");
+             std::filesystem::rename(files / "Acme.QAW", links / "sub/Real.QAW");
+             std::filesystem::create_symlink("sub/Real.QAW", links / "Acme.QAW");
+             return links / "sub/Real.QAW";
+         }},
+        {"chain of two links",
+         [](const TempFolder& links, const TempFolder& files) {
+             std::filesystem::create_symlink(files / "Acme.QAW", files / "middle.QAW");
+             std::filesystem::create_symlink("../" + std::filesystem::path(files.path()).filename().string() + "/middle.QAW",
+                                             links / "Acme.QAW");
+             return files / "Acme.QAW";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder links;
+        TempFolder files;
+        writeBytes(files / "Acme.QAW", "old content\r\n");
+        ::chmod((files / "Acme.QAW").c_str(), 0604);
+        const std::string real = c.arrange(links, files);
+        const auto linkTarget = std::filesystem::read_symlink(links / "Acme.QAW");
+        const auto linksBefore = namesIn(links.path());
+        const auto filesBefore = namesIn(files.path());
+
+        writeFileAtomically(links / "Acme.QAW", "new content\r\n");
+
+        EXPECT_TRUE(std::filesystem::is_symlink(links / "Acme.QAW"));
+        EXPECT_EQ(std::filesystem::read_symlink(links / "Acme.QAW"), linkTarget);
+        EXPECT_EQ(readBytes(real), "new content\r\n");
+        EXPECT_EQ(mode(real), 0604u);
+        EXPECT_EQ(namesIn(links.path()), linksBefore) << "no temporary file left";
+        EXPECT_EQ(namesIn(files.path()), filesBefore) << "no temporary file left";
+    }
+}
+
+TEST(AtomicFile, LinkToAFileNotYetThereCreatesThatFile)
+{
+    TempFolder links;
+    TempFolder files;
+    std::filesystem::create_symlink(files / "New.QAW", links / "New.QAW");
+
+    writeFileAtomically(links / "New.QAW", "first\r\n");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(links / "New.QAW"));
+    EXPECT_EQ(readBytes(files / "New.QAW"), "first\r\n");
+}
+
+// A read-only file, or a file in a read-only folder, is refused before anything is written:
+// error 70 with a description that names it; the file, its permissions and the folder are as
+// they were. Read-only is decided from the permission bits as well as access(), so that the
+// refusal holds for root too (access() grants root every write).
+TEST(AtomicFile, RefusesAReadOnlyFileOrFolderNamingIt)
+{
+    struct Case {
+        const char* what;
+        mode_t fileMode;            // 0: no file there yet
+        mode_t folderMode;
+        bool throughLink;
+        std::string named;          // "file" or "folder"
+    };
+    const Case cases[] = {
+        {"file without any write bit", 0444, 0755, false, "file"},
+        {"file only its owner may read", 0400, 0755, false, "file"},
+        {"executable file without a write bit", 0555, 0755, false, "file"},
+        {"link to a read-only file", 0444, 0755, true, "file"},
+        {"writable file in a read-only folder", 0644, 0555, false, "folder"},
+        {"new file in a read-only folder", 0, 0555, false, "folder"},
+        {"link to a file in a read-only folder", 0644, 0555, true, "folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder links;
+        TempFolder folder;
+        const std::string real = folder / "Acme.QAW";
+        if (c.fileMode != 0) {
+            writeBytes(real, "old content\r\n");
+            ::chmod(real.c_str(), c.fileMode);
+        }
+        const std::string target = c.throughLink ? links / "Acme.QAW" : real;
+        if (c.throughLink)
+            std::filesystem::create_symlink(real, target);
+        ::chmod(folder.path().c_str(), c.folderMode);
+        const auto before = namesIn(folder.path());
+
+        try {
+            writeFileAtomically(target, "new content\r\n");
+            ADD_FAILURE() << "the write was not refused";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
+            const std::string named = c.named == "file" ? real : folder.path();
+            EXPECT_NE(error.description().find("the " + c.named + " \"" + named + "\" is read-only"), std::string::npos)
+                << error.description();
+        }
+
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_EQ(namesIn(folder.path()), before);
+        if (c.fileMode != 0) {
+            EXPECT_EQ(readBytes(real), "old content\r\n");
+            struct stat st {};
+            ::stat(real.c_str(), &st);
+            EXPECT_EQ(st.st_mode & 07777, c.fileMode);
+        }
+        if (c.throughLink) {
+            EXPECT_TRUE(std::filesystem::is_symlink(target));
+        }
+    }
+}
+
+TEST(AtomicFile, WritableFileIsStillReplaced)
+{
+    // Any write bit will do for the owner here; access() decides the rest.
+    TempFolder folder;
+    writeBytes(folder / "a.txt", "old");
+    ::chmod((folder / "a.txt").c_str(), 0644);
+    writeFileAtomically(folder / "a.txt", "new");
+    EXPECT_EQ(readBytes(folder / "a.txt"), "new");
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/answer_file.h"
 #include "core/fatal_error.h"
 #include "core/program_end.h"
 #include "core/program_folder.h"
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -58,7 +60,7 @@ void fillState(SessionState& s, int seed)
     s.gintNbProduct = static_cast<Integer>(seed + 3);
     s.gintDifAdvertising = static_cast<Integer>(seed + 1);
     s.gintNbSegment = static_cast<Integer>(seed + 4);
-    s.gintNbDifMarket = static_cast<Integer>(seed + 5);
+    s.gintNbDifMarket = static_cast<Integer>(7 - seed);   // within 1 to 6 for seeds 1 to 6
     s.gintStartMonth = static_cast<Integer>(seed + 6);
     for (int i = 0; i < kNamedRows; ++i) {
         s.gasTargetMarket[i] = "Market " + std::to_string(seed * 10 + i);
@@ -252,8 +254,11 @@ TEST_F(SessionFiles, SavedSessionValuesAreMatchedByKeyAndConverted)
         {"line of another key keeps the value", 31, "galngCashSales1,0=99", cash00, "200000", true},
         {"line without its key keeps the value", 31, "something else", cash00, "200000", true},
         {"flag in lower case", 1, "question1=true", question1, "-1", true},
+        {"first line without its key: no saved session", 1, "[Question 1 of 16]", question1, "0", false},
+        {"first line of another key: no saved session", 1, "Question2=True", question1, "0", false},
         {"flag neither True nor False ends the reading", 30, "Question30=Maybe", question30, "-1", false},
-        {"dimension 12.5 reads 12", 188, "gintNbProduct=12.5", products, "12", true},
+        {"dimension 2.5 reads 2", 188, "gintNbProduct=2.5", products, "2", true},
+        {"dimension 3.5 reads 4", 188, "gintNbProduct=3.5", products, "4", true},
         {"dimension matched by its bare name", 188, "GINTNBPRODUCT: =9", products, "9", true},
         {"dimension not a number ends the reading", 188, "gintNbProduct=many", products, "5", false},
         {"dimension beyond 16 bits ends the reading", 188, "gintNbProduct=70000", products, "5", false},
@@ -280,20 +285,30 @@ TEST_F(SessionFiles, SavedSessionValuesAreMatchedByKeyAndConverted)
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].text, kCorrupt);
             EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
-            // What came before the bad line was read; what comes after it was not.
-            EXPECT_EQ(state().gabQuestionComplete[1], kTrue);  // seed 1's value
-            EXPECT_EQ(state().gsInventory, "-$200");             // seed 2's value
+            // A reading that fails takes nothing: not even the lines before the bad one.
+            EXPECT_EQ(savedSessionLines(state()), formLines(2));
         }
     }
 }
 
-// Whole files that are not a saved session written by the wizard.
+// An answers form of exactly `count` lines, as Finish writes one: page blocks, each a caption
+// line, answer lines and the empty line that ends it.
+std::string answersFormOfLines(std::size_t count)
+{
+    std::vector<std::string> lines;
+    for (int page = 1; lines.size() < count; page = page % 30 + 1) {
+        lines.push_back("[Question " + std::to_string(page) + " of 16]");
+        for (const char* answer : {"[FIELD1.1]=Retail", "Loan\t=$5,000", "Grant\t=$0", "Cash\t=$1,200", "Other\t=", ""})
+            lines.push_back(answer);
+    }
+    lines.resize(count);
+    return crlfJoined(lines);
+}
+
+// Whole files that are not a saved session written by the wizard. Only a complete reading of a
+// saved session is taken: any other file leaves every value as it was.
 TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
 {
-    std::string answersForm;
-    for (int page = 1; page <= 30; ++page)
-        answersForm += "[Question " + std::to_string(page) + " of 16]\r\n[FIELD1.1]=Retail\r\nName=Acme\r\n"
-                       "Loan\t=$5,000\r\nGrant\t=$0\r\nCash\t=$1,200\r\nOther\t=\r\n\r\n";
     SessionState shifted;
     fillState(shifted, 1);
     shifted.gasTargetMarket[0] = "North\r\nSouth";
@@ -303,6 +318,9 @@ TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
         lfOnly += line + "\n";
     std::vector<std::string> oneShort = formLines(1);
     oneShort.pop_back();
+    std::vector<std::string> firstLineLost = formLines(1);
+    firstLineLost.erase(firstLineLost.begin());
+    firstLineLost.push_back("");
 
     // Afterwards seed 1's values show what was read, seed 2's what was kept.
     const struct {
@@ -314,12 +332,18 @@ TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
         std::string market1;
         std::string inventory;
     } cases[] = {
-        {"one line short: read to its end, then reported", crlfJoined(oneShort), false, kTrue, "Market 10",
-         "Market 11", "-$200"},
+        {"one line short: nothing is taken", crlfJoined(oneShort), false, kFalse, "Market 20", "Market 21", "-$200"},
         {"reset session file", "\r\n", false, kFalse, "Market 20", "Market 21", "-$200"},
+        {"empty file", "", false, kFalse, "Market 20", "Market 21", "-$200"},
         {"short answers form", "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n", false, kFalse, "Market 20",
          "Market 21", "-$200"},
-        {"long answers form: nothing matches", answersForm, true, kFalse, "Market 20", "Market 21", "-$200"},
+        {"answers form of 206 lines", answersFormOfLines(206), false, kFalse, "Market 20", "Market 21", "-$200"},
+        {"answers form of exactly 207 lines", answersFormOfLines(207), false, kFalse, "Market 20", "Market 21",
+         "-$200"},
+        {"answers form of 208 lines", answersFormOfLines(208), false, kFalse, "Market 20", "Market 21", "-$200"},
+        {"answers form of 2000 lines", answersFormOfLines(2000), false, kFalse, "Market 20", "Market 21", "-$200"},
+        {"saved session whose first line was lost", crlfJoined(firstLineLost), false, kFalse, "Market 20",
+         "Market 21", "-$200"},
         {"text with a line break shifts every later line", crlfJoined(savedSessionLines(shifted)), true, kTrue,
          "North", "Market 21", "-$200"},
         {"LF line ends", lfOnly, true, kTrue, "Market 10", "Market 11", "-$100"},
@@ -337,9 +361,189 @@ TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
         EXPECT_EQ(state().gasTargetMarket[0], c.market0);
         EXPECT_EQ(state().gasTargetMarket[1], c.market1);
         EXPECT_EQ(state().gsInventory, c.inventory);
+        if (!c.complete) {
+            EXPECT_EQ(savedSessionLines(state()), formLines(2)) << "nothing of the file is taken";
+        }
         EXPECT_EQ(messages.size(), c.complete ? 0u : 1u);
         if (!messages.empty())
             EXPECT_EQ(messages[0].text, kCorrupt);
+        EXPECT_EQ(readBytes(sessionPath()), c.bytes);
+    }
+}
+
+// A plan dimension outside what Questions 3 and 3a can set (years 1 to 5, products 1 to 10,
+// advertising media, segments and target markets 1 to 6, start month 1 to 12; no count can be
+// 0, since the combo boxes offer no empty choice) is treated like a value that cannot be
+// converted: the corrupt-file message, and nothing of the file is taken.
+TEST_F(SessionFiles, SavedDimensionsMustLieWithinWhatQuestions3And3aCanSet)
+{
+    const struct {
+        int line;
+        std::string key;
+        std::string value;
+        bool accepted;
+    } cases[] = {
+        {187, "gintYearProjection", "1", true},    {187, "gintYearProjection", "5", true},
+        {187, "gintYearProjection", "0", false},   {187, "gintYearProjection", "6", false},
+        {187, "gintYearProjection", "-1", false},  {187, "gintYearProjection", "32767", false},
+        {187, "gintYearProjection", "-32768", false}, {187, "gintYearProjection", "5.4", true},
+        {187, "gintYearProjection", "5.5", false},  // rounds to 6
+        {187, "gintYearProjection", "0.5", false},  // rounds to 0
+        {188, "gintNbProduct", "1", true},         {188, "gintNbProduct", "10", true},
+        {188, "gintNbProduct", "0", false},        {188, "gintNbProduct", "11", false},
+        {188, "gintNbProduct", "32767", false},
+        {189, "gintDifAdvertising", "1", true},    {189, "gintDifAdvertising", "6", true},
+        {189, "gintDifAdvertising", "0", false},   {189, "gintDifAdvertising", "7", false},
+        {190, "gintNbSegment", "1", true},         {190, "gintNbSegment", "6", true},
+        {190, "gintNbSegment", "0", false},        {190, "gintNbSegment", "7", false},
+        {191, "gintNbDifMarket", "1", true},       {191, "gintNbDifMarket", "6", true},
+        {191, "gintNbDifMarket", "0", false},      {191, "gintNbDifMarket", "7", false},
+        {192, "gintStartMonth", "1", true},        {192, "gintStartMonth", "12", true},
+        {192, "gintStartMonth", "0", false},       {192, "gintStartMonth", "13", false},
+        {192, "gintStartMonth", "-12", false},
+    };
+    const auto dimension = [](const SessionState& s, int line) {
+        const Integer SessionState::*fields[] = {&SessionState::gintYearProjection, &SessionState::gintNbProduct,
+                                                 &SessionState::gintDifAdvertising, &SessionState::gintNbSegment,
+                                                 &SessionState::gintNbDifMarket,    &SessionState::gintStartMonth};
+        return s.*fields[line - 187];
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + "=" + c.value);
+        chooseSession();
+        std::vector<std::string> lines = formLines(1);
+        ASSERT_EQ(lines[static_cast<std::size_t>(c.line - 1)].rfind(c.key + "=", 0), 0u);
+        lines[static_cast<std::size_t>(c.line - 1)] = c.key + "=" + c.value;
+        writeBytes(sessionPath(), crlfJoined(lines));
+        fillState(state(), 2);
+        messages.clear();
+
+        EXPECT_EQ(ReadSavedSession(sessionPath()), c.accepted);
+
+        if (c.accepted) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(dimension(state(), c.line), static_cast<Integer>(std::lround(std::stod(c.value))));
+            EXPECT_EQ(state().gsInventory, "-$100") << "the rest of the file was read";
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, kCorrupt);
+            EXPECT_EQ(savedSessionLines(state()), formLines(2)) << "nothing of the file is taken";
+        }
+    }
+}
+
+// Every saved session the wizard writes opens again whole: the defaults, filled states, the
+// dimensions at both ends of their ranges, and texts that look like other lines.
+TEST_F(SessionFiles, EverySavedSessionTheWizardWritesOpensAgain)
+{
+    const auto atBounds = [](bool lowest) {
+        SessionState s;
+        fillState(s, 3);
+        s.gintYearProjection = lowest ? 1 : 5;
+        s.gintNbProduct = lowest ? 1 : 10;
+        s.gintDifAdvertising = lowest ? 1 : 6;
+        s.gintNbSegment = lowest ? 1 : 6;
+        s.gintNbDifMarket = lowest ? 1 : 6;
+        s.gintStartMonth = lowest ? 1 : 12;
+        return s;
+    };
+    SessionState defaults;
+    {
+        resetSessionState();
+        InitGlobals();
+        defaults = state();
+    }
+    SessionState lookAlike;
+    fillState(lookAlike, 1);
+    lookAlike.gasTargetMarket[0] = "[Question 1 of 16]";
+    lookAlike.gasStatistic[5] = "gintYearProjection=32767";
+    lookAlike.gsTotalCost = "";
+    lookAlike.gasEndofInventory[0] = "Question1=";
+    const struct {
+        const char* name;
+        SessionState state;
+    } cases[] = {
+        {"defaults of a new session", defaults},
+        {"seed 1", [] { SessionState s; fillState(s, 1); return s; }()},
+        {"seed 2", [] { SessionState s; fillState(s, 2); return s; }()},
+        {"dimensions at their lowest", atBounds(true)},
+        {"dimensions at their highest", atBounds(false)},
+        {"texts that look like other lines", lookAlike},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        resetSessionState();
+        state() = c.state;
+        state().gsFileTitle = "Acme.QAW";
+        state().gsPlanName = "Acme";
+        state().gsSessionFile = folder / "Acme.QAW";
+        state().gsWorkFolder = folder / "Acmeb/";
+        std::filesystem::create_directory(folder / "Acmeb");
+        writeBytes(folder / "Acmeb/Acme-q1.txt", "[Question 1 of 16]\r\n");
+        WriteSavedSession();
+        const std::string written = readBytes(folder / "Acme.QAW");
+        resetSessionState();
+        fillState(state(), 4);
+        messages.clear();
+
+        EXPECT_EQ(OpenSessionFile("Acme.QAW", folder / "Acme.QAW"), SessionOpening::SavedSessionRestored);
+
+        EXPECT_EQ(savedSessionLines(state()), savedSessionLines(c.state));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(readBytes(folder / "Acme.QAW"), written);
+    }
+}
+
+// A file that is no saved session never becomes the session: the corrupt-file message, and the
+// session on hand goes on, its identity, its flags and every value as they were; no work folder
+// is made for the file, and the file stays byte for byte.
+TEST_F(SessionFiles, FileThatIsNoSavedSessionLeavesTheSessionOnHandAsItWas)
+{
+    std::vector<std::string> outOfRange = formLines(1);
+    outOfRange[186] = "gintYearProjection=32767";
+    std::vector<std::string> badLate = formLines(1);
+    badLate[189] = "gintNbSegment=several";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"finished plan (answers form of 640 lines)", answersFormOfLines(640)},
+        {"answers form of 207 lines", answersFormOfLines(207)},
+        {"reset session file", "\r\n"},
+        {"saved session with 32767 years", crlfJoined(outOfRange)},
+        {"saved session read well up to a bad line", crlfJoined(badLate)},
+        {"another program's file", std::string("%PDF-1.4\n\xE2\xE3\xCF\xD3\n1 0 obj\n") + std::string(300, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSessionState();
+        chooseSession();
+        fillState(state(), 2);
+        state().gbNewBusiness = kTrue;
+        state().gbCustomType = kTrue;
+        state().gintCurrentYear = 2024;
+        const SessionState before = state();
+        TempFolder elsewhere;
+        writeBytes(elsewhere / "Other.QAW", c.bytes);
+        messages.clear();
+
+        EXPECT_EQ(OpenSessionFile("Other.QAW", elsewhere / "Other.QAW"), SessionOpening::OpeningEnded);
+
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, kCorrupt);
+        EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+        const SessionState& s = state();
+        EXPECT_EQ(s.gsFileTitle, before.gsFileTitle);
+        EXPECT_EQ(s.gsSessionFile, before.gsSessionFile);
+        EXPECT_EQ(s.gsPlanName, before.gsPlanName);
+        EXPECT_EQ(s.gsWorkFolder, before.gsWorkFolder);
+        EXPECT_EQ(s.gbNewBusiness, kTrue);
+        EXPECT_EQ(s.gbCustomType, kTrue);
+        EXPECT_EQ(s.gintCurrentYear, 2024);
+        EXPECT_EQ(savedSessionLines(s), savedSessionLines(before));
+        EXPECT_EQ(namesIn(elsewhere.path()), std::set<std::string>{"Other.QAW"}) << "no work folder for it";
+        EXPECT_EQ(readBytes(elsewhere / "Other.QAW"), c.bytes);
     }
 }
 
@@ -448,7 +652,8 @@ TEST_F(SessionFiles, ExistingFileRestoresItsSavedSession)
         EXPECT_EQ(OpenSessionFile("Acme.QAW", folder / "Acme.QAW"), c.result);
 
         EXPECT_EQ(state().gintNbProduct, c.products);
-        EXPECT_EQ(state().gbNewBusiness, kFalse);
+        // A file that is not opened leaves the session on hand, its flags included.
+        EXPECT_EQ(state().gbNewBusiness, c.result == SessionOpening::OpeningEnded ? kTrue : kFalse);
         EXPECT_TRUE(std::filesystem::is_directory(folder / "Acmeb"));
         EXPECT_EQ(readBytes(folder / "Acme.QAW"), c.sessionBytes);
         if (c.message.empty()) {
@@ -540,6 +745,127 @@ TEST_F(SessionFiles, ResetThatCannotWriteDeletesNothing)
 }
 
 // ---------------------------------------------------------------------------------------------
+// A session file that is a link, or that may not be written
+
+// Mode bits of a file or folder.
+mode_t modeOf(const std::string& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A read-only session file (no write bit: refused for root as well) is never replaced: keeping
+// the session for later and the reset say why, naming the file, and nothing is lost; the reset
+// does not even start (the session state and the page answer files stay).
+TEST_F(SessionFiles, ReadOnlySessionFileIsNeverReplaced)
+{
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } cases[] = {
+        {"keeping the session for later", [] { WriteSavedSession(); }},
+        {"the reset on Question 1", [] { ResetSession(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseSession();
+        fillState(state(), 1);
+        WriteSavedSession();
+        writeBytes(pageFile("Acme-q1.txt"), "[Question 1 of 16]\r\n");
+        const std::string saved = readBytes(sessionPath());
+        ::chmod(sessionPath().c_str(), 0444);
+        fillState(state(), 2);
+
+        try {
+            c.write();
+            ADD_FAILURE() << "a read-only session file was written";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
+            EXPECT_NE(error.description().find("\"" + sessionPath() + "\""), std::string::npos) << error.description();
+            EXPECT_NE(error.description().find("read-only"), std::string::npos) << error.description();
+        }
+
+        EXPECT_EQ(readBytes(sessionPath()), saved);
+        EXPECT_EQ(modeOf(sessionPath()), 0444u);
+        EXPECT_EQ(namesIn(plans.path()), (std::set<std::string>{"Acme.QAW", "Acmeb"}));
+        EXPECT_EQ(namesIn(workFolder()), std::set<std::string>{"Acme-q1.txt"});
+        EXPECT_EQ(savedSessionLines(state()), formLines(2)) << "the session on hand is kept whole";
+        std::filesystem::remove(sessionPath());
+    }
+}
+
+TEST_F(SessionFiles, SessionFileInAReadOnlyFolderIsNeverWritten)
+{
+    chooseSession();
+    fillState(state(), 1);
+    WriteSavedSession();
+    const std::string saved = readBytes(sessionPath());
+    ::chmod(plans.path().c_str(), 0555);
+    fillState(state(), 2);
+
+    try {
+        WriteSavedSession();
+        ADD_FAILURE() << "a session file in a read-only folder was written";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
+        EXPECT_NE(error.description().find("\"" + plans.path() + "\""), std::string::npos) << error.description();
+    }
+    ::chmod(plans.path().c_str(), 0755);
+    EXPECT_EQ(readBytes(sessionPath()), saved);
+    EXPECT_EQ(namesIn(plans.path()), (std::set<std::string>{"Acme.QAW", "Acmeb"}));
+}
+
+// A session file that is a symbolic link stays one: every write goes to the file it leads to,
+// still whole or not at all, with its permissions.
+TEST_F(SessionFiles, SessionFileThatIsALinkIsWrittenThroughTheLink)
+{
+    TempFolder shared;
+    writeBytes(shared / "Acme.QAW", "old\r\n");
+    ::chmod((shared / "Acme.QAW").c_str(), 0640);
+    std::filesystem::create_symlink(shared / "Acme.QAW", sessionPath());
+    chooseSession();
+    fillState(state(), 1);
+
+    WriteSavedSession();
+    EXPECT_TRUE(std::filesystem::is_symlink(sessionPath()));
+    EXPECT_EQ(std::filesystem::read_symlink(sessionPath()), shared / "Acme.QAW");
+    EXPECT_EQ(readBytes(shared / "Acme.QAW"), textFileBytes(formLines(1)));
+    EXPECT_EQ(modeOf(shared / "Acme.QAW"), 0640u);
+
+    ResetSession();
+    EXPECT_TRUE(std::filesystem::is_symlink(sessionPath()));
+    EXPECT_EQ(readBytes(shared / "Acme.QAW"), "\r\n");
+    EXPECT_EQ(namesIn(shared.path()), std::set<std::string>{"Acme.QAW"});
+    EXPECT_EQ(namesIn(plans.path()), (std::set<std::string>{"Acme.QAW", "Acmeb"}));
+
+    writeBytes(pageFile("Acme-q1.txt"), "[Question 1 of 16]\r\n");
+    CreateFile();
+    EXPECT_TRUE(std::filesystem::is_symlink(sessionPath()));
+    EXPECT_EQ(readBytes(shared / "Acme.QAW"), "[Question 1 of 16]\r\n\r\n");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(mainApplicationArguments(std::chrono::seconds(10)), (std::vector<std::string>{"-q", sessionPath()}));
+}
+
+// The page answer files go through the same writer: a read-only one is not replaced.
+TEST_F(SessionFiles, ReadOnlyPageAnswerFileIsNeverReplaced)
+{
+    chooseSession();
+    writeBytes(pageFile("Acme-q2.txt"), "[Question 2 of 16]\r\n[FIELD2.1]=May 2\r\n");
+    ::chmod(pageFile("Acme-q2.txt").c_str(), 0444);
+
+    try {
+        writeAnswerFile(pageFile("Acme-q2.txt"), "Question 2 of 16", {{"[FIELD2.1]", "June 3"}});
+        ADD_FAILURE() << "a read-only page answer file was written";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), ErrorNumber::PermissionDenied);
+        EXPECT_NE(error.description().find(pageFile("Acme-q2.txt")), std::string::npos) << error.description();
+    }
+    EXPECT_EQ(readBytes(pageFile("Acme-q2.txt")), "[Question 2 of 16]\r\n[FIELD2.1]=May 2\r\n");
+}
+
+// ---------------------------------------------------------------------------------------------
 // Finish
 
 class Finish : public SessionFiles {
@@ -627,6 +953,35 @@ TEST_F(Finish, FailureBeforeTheAnswersFormIsInPlaceLosesNothing)
         EXPECT_EQ(programEnds, 0);
     }
     EXPECT_TRUE(mainApplicationArguments(std::chrono::milliseconds(300)).empty());
+}
+
+// Finish with a session file that may not be written: a message that names the file, nothing
+// lost (the saved session and every page answer file stay), no fatal report, no hand-off, and
+// the wizard stays where it was (on the Conclusion page) so that Finish can be chosen again.
+TEST_F(Finish, ReadOnlySessionFileStopsFinishWithAMessageAndLosesNothing)
+{
+    ::chmod(sessionPath().c_str(), 0444);
+
+    CreateFile();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+    EXPECT_NE(messages[0].text.find("\"" + sessionPath() + "\""), std::string::npos) << messages[0].text;
+    EXPECT_NE(messages[0].text.find("read-only"), std::string::npos) << messages[0].text;
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(readBytes(sessionPath()), savedSession);
+    for (const auto& [name, bytes] : pages)
+        EXPECT_EQ(readBytes(pageFile(name)), bytes) << name;
+    EXPECT_TRUE(mainApplicationArguments(std::chrono::milliseconds(300)).empty());
+
+    ::chmod(sessionPath().c_str(), 0644);
+    messages.clear();
+    CreateFile();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(readBytes(sessionPath()).substr(0, 20), "[Question 1 of 16]\r\n");
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(mainApplicationArguments(std::chrono::seconds(10)), (std::vector<std::string>{"-q", sessionPath()}));
 }
 
 TEST_F(Finish, MainApplicationThatCannotStartIsAFailureOfFinish)

@@ -3,6 +3,7 @@
 // and a session kept for later, the wizard started again and the session opened with Browse.
 #include "core/instruction_text.h"
 #include "core/page_catalogue.h"
+#include "core/saved_session_form.h"
 #include "core/session_files.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
@@ -299,6 +300,81 @@ TEST_F(WholeSession, SessionKeptForLaterComesBackInANewRun)
     press("cmdNext");
     ASSERT_EQ(pageOnScreen(), PageId::Question3a);
     EXPECT_EQ(selectedOption("optMonth"), 2);
+}
+
+// A finished plan is the wizard's product: opened with Browse in a later run it is reported as
+// no saved session, never becomes the session, and is never written over, neither when no
+// session was chosen before nor when another session goes on and is kept for later.
+TEST_F(WholeSession, FinishedPlanIsNeverTakenForASessionNorWrittenOver)
+{
+    answers = {false,
+               4,
+               "Harbor.QAW",
+               "Harbor Street Hardware",
+               "98",
+               "1998",
+               {"March 15", "First Coastal Bank", "Margaret Delaney", "418 Harbor Street", "Portland", "Maine",
+                "04101", "(207) 555-0143"},
+               5,
+               {10, 6, 6, 6},
+               12,
+               pagesFrom(PageId::Question4, PageId::Question16)};
+    walkToFinish();
+    const std::string finished = readBytes(sessionFile());
+    ASSERT_GT(std::count(finished.begin(), finished.end(), '\n'), 207) << "longer than a saved session";
+    const QString corrupt = QStringLiteral("The File you are trying to open may be invalide or corrupted.");
+
+    restart();
+    open(PageId::Introduction);
+    press("cmdNext");
+    ASSERT_EQ(pageOnScreen(), PageId::Question1);
+    const core::SessionState fresh = core::state();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectFileOpen(newSessionChoice(answers.title)).expectMessage(corrupt);
+        press("cmdBrowse");
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+    }
+    EXPECT_TRUE(core::state().gsSessionFile.empty()) << "no session was chosen, and none is";
+    EXPECT_TRUE(core::state().gsFileTitle.empty());
+    EXPECT_EQ(core::savedSessionLines(core::state()), core::savedSessionLines(fresh));
+    EXPECT_TRUE(text("txtFilePath").isEmpty());
+
+    // Another session, started; the finished plan chosen again; the other session kept for later.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectFileOpen(newSessionChoice("Other.QAW"));
+        press("cmdBrowse");
+    }
+    type("txtBusinessName", "Other Business");
+    press("cmdNext");
+    ASSERT_EQ(pageOnScreen(), PageId::Question2);
+    press("cmdBack");
+    ASSERT_EQ(pageOnScreen(), PageId::Question1);
+    core::state().gintNbProduct = 4;
+    const core::SessionState other = core::state();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectFileOpen(newSessionChoice(answers.title)).expectMessage(corrupt);
+        press("cmdBrowse");
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+    }
+    EXPECT_EQ(core::state().gsSessionFile, sessionPath("Other.QAW"));
+    EXPECT_EQ(core::state().gsFileTitle, "Other.QAW");
+    EXPECT_EQ(core::state().gsPlanName, "Other");
+    EXPECT_EQ(core::state().gsWorkFolder, (plans() / "Otherb").string() + "/");
+    EXPECT_EQ(core::savedSessionLines(core::state()), core::savedSessionLines(other));
+    EXPECT_EQ(text("txtFilePath"), QString::fromStdString(sessionPath("Other.QAW")));
+    EXPECT_EQ(text("txtBusinessName"), QStringLiteral("Other Business"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"),
+                              MessageAnswer::Yes);
+        menu("mnuFileMainMenu");
+    }
+    EXPECT_EQ(readBytes(sessionFile()), finished) << "the finished plan, byte for byte";
+    EXPECT_EQ(readBytes(sessionPath("Other.QAW")), crlf(core::savedSessionLines(core::state())));
+    EXPECT_EQ(folder.launches(2).last(), QStringLiteral("-ns|") + QString::fromStdString(sessionPath("Other.QAW")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <optional>
+#include <tuple>
 
 using core::PageId;
 using platform::MessageAnswer;
@@ -33,6 +34,39 @@ constexpr int kNew = 1;
 QString thisYear()
 {
     return QString::number(pages::currentYear());
+}
+
+// A session state as a new session starts it: the dimensions Questions 3 and 3a can set.
+core::SessionState newSessionState()
+{
+    core::SessionState s;
+    s.gintYearProjection = 5;
+    s.gintNbProduct = 10;
+    s.gintDifAdvertising = 6;
+    s.gintNbSegment = 6;
+    s.gintNbDifMarket = 6;
+    s.gintStartMonth = 1;
+    return s;
+}
+
+// The lines of a saved session of a new session with one line replaced (index from 0).
+std::vector<std::string> savedSessionWith(std::size_t index, const std::string& line)
+{
+    std::vector<std::string> lines = core::savedSessionLines(newSessionState());
+    lines.at(index) = line;
+    return lines;
+}
+
+// An answers form as Finish writes one, of at least `minimumLines` lines: page blocks of a
+// caption line, answers and an empty line.
+std::string answersFormOf(std::size_t minimumLines)
+{
+    std::string form;
+    std::size_t lines = 0;
+    for (int page = 1; lines < minimumLines; page = page % 30 + 1, lines += 6)
+        form += "[Question " + std::to_string(page) + " of 16]\r\n[FIELD1.1]=Retail\r\nLoan\t=$5,000\r\n"
+                "Grant\t=$0\r\nCash\t=$1,200\r\n\r\n";
+    return form;
 }
 
 class Question1 : public WizardFixture {
@@ -304,7 +338,7 @@ TEST_F(Question1, SavedSessionComesBackWithItsAnswers)
     fs::create_directories(workFolder());
     writeBytes(q1File(), crlf({"[Question 1 of 16]", "[FIELD1.1]=Retail", "[FIELD1.2]=New Business",
                                "[FIELD1.4]=/elsewhere/Acme.QAW", "[FIELD1.5]=Acme Bakery", "[FIELD1.6]=2024"}));
-    core::SessionState saved;
+    core::SessionState saved = newSessionState();
     saved.gintNbProduct = 4;
     saved.gintStartMonth = 3;
     saved.gabQuestionComplete[1] = core::kTrue;
@@ -332,7 +366,7 @@ TEST_F(Question1, SavedSessionComesBackWithItsAnswers)
 
 TEST_F(Question1, SavedSessionWithoutItsQuestion1AnswersIsTakenWithAMessage)
 {
-    core::SessionState saved;
+    core::SessionState saved = newSessionState();
     saved.gintNbProduct = 6;
     writeBytes(sessionPath("Acme.QAW"), crlf(core::savedSessionLines(saved)));
     ScriptedDialogs dialogs;
@@ -352,6 +386,7 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
     startSession();
     core::state().gintNbProduct = 3;
     core::state().gabQuestionComplete[5] = core::kTrue;
+    const core::SessionState before = core::state();
     const struct {
         const char* what;
         std::string bytes;
@@ -362,12 +397,18 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
         {"a reset session", "\r\n"},
         {"an empty file", ""},
         {"another program's file", std::string("%PDF-1.4\n\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\n")},
-        {"a saved session with a figure that is no number",
-         crlf([] {
-             std::vector<std::string> lines = core::savedSessionLines(core::SessionState{});
-             lines[187] = "gintNbProduct=many";
-             return lines;
-         }())},
+        {"a saved session with a figure that is no number", crlf(savedSessionWith(187, "gintNbProduct=many"))},
+        // A finished plan is always longer than a saved session: no line carries its key.
+        {"a finished session of 210 lines", answersFormOf(210)},
+        {"a finished session of 1200 lines", answersFormOf(1200)},
+        {"a saved session whose first line is not its first key", crlf(savedSessionWith(0, "[Question 1 of 16]"))},
+        // Plan dimensions beyond what Questions 3 and 3a can set.
+        {"a saved session of 32767 years", crlf(savedSessionWith(186, "gintYearProjection=32767"))},
+        {"a saved session of 11 products", crlf(savedSessionWith(187, "gintNbProduct=11"))},
+        {"a saved session of 7 advertising media", crlf(savedSessionWith(188, "gintDifAdvertising=7"))},
+        {"a saved session of no segment", crlf(savedSessionWith(189, "gintNbSegment=0"))},
+        {"a saved session of -1 target markets", crlf(savedSessionWith(190, "gintNbDifMarket=-1"))},
+        {"a saved session starting in month 13", crlf(savedSessionWith(191, "gintStartMonth=13"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,6 +425,10 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
         EXPECT_EQ(s.gsWorkFolder, workFolder().string() + "/");
         EXPECT_EQ(s.gintNbProduct, 3);
         EXPECT_EQ(s.gabQuestionComplete[5], core::kTrue);
+        EXPECT_EQ(s.gsFileTitle, "Acme.QAW");
+        EXPECT_EQ(s.gsPlanName, "Acme");
+        EXPECT_EQ(core::savedSessionLines(s), core::savedSessionLines(before)) << "every value as it was";
+        EXPECT_EQ(readBytes(sessionPath("Other.QAW")), c.bytes);
         EXPECT_EQ(text("txtFilePath"), QString::fromStdString(sessionPath("Acme.QAW")));
         EXPECT_EQ(text("txtBusinessName"), QStringLiteral("Acme Bakery"));
         EXPECT_FALSE(fs::exists(plans() / "Otherb")) << "no work folder is left for it";
@@ -427,6 +472,102 @@ TEST_F(Question1, FolderThatCannotBeWrittenIsRefusedWithAMessage)
     }
     if (!locked.ok())
         GTEST_SKIP() << "this file system cannot make a folder immutable";
+}
+
+// A session file that may not be written is not taken: a message naming it (or the folder),
+// and the session chosen before goes on. Read-only is decided by the permission bits too, so
+// this holds when the tests run as root.
+TEST_F(Question1, ReadOnlySessionFileOrFolderIsRefusedAndTheSessionGoesOn)
+{
+    startSession();
+    core::state().gintNbProduct = 3;
+    const core::SessionState before = core::state();
+    const std::string saved = crlf(core::savedSessionLines(newSessionState()));
+    // A saved session that has become read-only.
+    writeBytes(sessionPath("Other.QAW"), saved);
+    fs::permissions(sessionPath("Other.QAW"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // A link to it.
+    fs::create_symlink(sessionPath("Other.QAW"), sessionPath("Linked.QAW"));
+    // A folder that takes no new files (no write bit).
+    fs::create_directories(plans() / "Shelf");
+    fs::permissions(plans() / "Shelf", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                                           | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const struct {
+        const char* what;
+        platform::FileChoice choice;
+        std::string named;
+    } cases[] = {
+        {"a read-only saved session", newSessionChoice("Other.QAW"),
+         "the file \"" + sessionPath("Other.QAW") + "\" is read-only"},
+        {"a link to a read-only saved session", newSessionChoice("Linked.QAW"),
+         "the file \"" + sessionPath("Other.QAW") + "\" is read-only"},
+        {"a new name in a read-only folder",
+         {QStringLiteral("New.QAW"), QString::fromStdString((plans() / "Shelf" / "New.QAW").string())},
+         "\"" + (plans() / "Shelf").string() + "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectFileOpen(c.choice).expectMessage(QString::fromStdString(c.named));
+            press("cmdBrowse");
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+        }
+        const core::SessionState& s = core::state();
+        EXPECT_EQ(s.gsSessionFile, sessionPath("Acme.QAW"));
+        EXPECT_EQ(s.gsFileTitle, "Acme.QAW");
+        EXPECT_EQ(core::savedSessionLines(s), core::savedSessionLines(before));
+        EXPECT_EQ(text("txtFilePath"), QString::fromStdString(sessionPath("Acme.QAW")));
+        EXPECT_EQ(text("txtBusinessName"), QStringLiteral("Acme Bakery"));
+    }
+    EXPECT_FALSE(fs::exists(plans() / "Otherb"));
+    EXPECT_FALSE(fs::exists(plans() / "Linkedb"));
+    EXPECT_TRUE(fs::is_empty(plans() / "Shelf"));
+
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"), MessageAnswer::Yes);
+    menu("mnuFileMainMenu");
+    EXPECT_EQ(readBytes(sessionPath("Other.QAW")), saved);
+    EXPECT_TRUE(fs::is_symlink(sessionPath("Linked.QAW")));
+    EXPECT_EQ(readBytes(sessionPath("Acme.QAW")), crlf(core::savedSessionLines(core::state())));
+    fs::permissions(plans() / "Shelf", fs::perms::owner_all);
+}
+
+// The reset that a change of type asks for, with a session file that has become read-only:
+// the message names the file, the option goes back, and nothing is lost (the session file, the
+// page answer files and the session state stay).
+TEST_F(Question1, ResetWithAReadOnlySessionFileChangesNothingAndSaysWhy)
+{
+    startSession();
+    core::state().gintNbProduct = 3;
+    core::WriteSavedSession();
+    const std::string saved = readBytes(sessionPath("Acme.QAW"));
+    const std::string q1Saved = readBytes(q1File());
+    fs::permissions(sessionPath("Acme.QAW"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const core::SessionState before = core::state();
+
+    for (const auto& [group, index, restored] :
+         {std::tuple{"optType", kRetail, kCustom}, std::tuple{"optNewBusiness", kNew, kExisting}}) {
+        SCOPED_TRACE(group);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectMessage(kReset, MessageAnswer::Yes)
+                .expectMessage(QStringLiteral("the file \"%1\" is read-only").arg(QString::fromStdString(sessionPath("Acme.QAW"))));
+            select(group, index);
+            ASSERT_EQ(dialogs.messages().size(), 2u);
+            EXPECT_EQ(dialogs.messages()[1].icon, MessageIcon::Critical);
+        }
+        EXPECT_EQ(selectedOption(group), restored);
+        EXPECT_EQ(readBytes(sessionPath("Acme.QAW")), saved);
+        EXPECT_EQ(readBytes(q1File()), q1Saved);
+        EXPECT_TRUE(fs::exists(pageFile(PageId::Question2)));
+        EXPECT_EQ(core::savedSessionLines(core::state()), core::savedSessionLines(before));
+        EXPECT_EQ(core::state().gbCustomType, core::kTrue);
+        EXPECT_EQ(core::state().gbNewBusiness, core::kFalse);
+        EXPECT_EQ(pageOnScreen(), PageId::Question1);
+        EXPECT_TRUE(folder.fatalReports().isEmpty());
+    }
 }
 
 TEST_F(Question1, MissingAnswerFileOnALaterLoadIsReportedAndThePageOpens)
