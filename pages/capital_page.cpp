@@ -1,32 +1,26 @@
 #include "pages/capital_page.h"
 
 #include "core/runtime_error.h"
+#include "core/session_state.h"
 #include "pages/amount_text.h"
 
 namespace pages {
 
-CapitalPage::Layout CapitalPage::layoutOf(core::PageId id)
-{
-    if (id == core::PageId::Question10)
-        return {3, false, &core::SessionState::gsTotalAmount};
-    return {7, true, &core::SessionState::gsTotalCost};
-}
-
 CapitalPage::CapitalPage(core::PageId id, PageHost& host)
-    : QuestionPage(id, host), layout_(layoutOf(id))
+    : QuestionPage(id, host), settings_(capitalSettings(id))
 {
 }
 
 void CapitalPage::buildFields()
 {
-    for (int index = 0; index < 2 * layout_.rows; ++index) {
+    for (int index = 0; index < 2 * settings_.rows; ++index) {
         platform::Control* field = form().find(QStringLiteral("Text1"), index);
         if (!field)
             throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
                                      "Text1(" + std::to_string(index) + ") is missing from the page");
-        const bool amount = index >= layout_.rows;
+        const bool amount = index >= settings_.rows;
         addField(field, index,
-                 {amount || layout_.namesValidated, amount ? NegativeMark::Minus : NegativeMark::None});
+                 {amount || settings_.namesValidated, amount ? NegativeMark::Minus : NegativeMark::None});
     }
 }
 
@@ -37,7 +31,7 @@ void CapitalPage::defineFields()
 
 void CapitalPage::finishLoad()
 {
-    showTotal(core::state().*layout_.keptTotal);
+    showTotal(core::state().*settings_.keptTotal);
 }
 
 void CapitalPage::viewSwitched()
@@ -51,7 +45,7 @@ void CapitalPage::fieldAccepted(AnswerField& field)
         return;
     const std::string total = totalOfAmounts();
     showTotal(total);
-    core::state().*layout_.keptTotal = total;
+    core::state().*settings_.keptTotal = total;
 }
 
 std::string CapitalPage::totalOfAmounts() const

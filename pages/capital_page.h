@@ -3,7 +3,7 @@
 // and a column of amounts, row by row, and their total in txtResult. The total shown at load is
 // the one kept in the session state; it follows the amounts when one of them is left with a
 // valid value, and shows the fields on screen after a switch of views without being kept.
-#include "core/session_state.h"
+#include "pages/page_families.h"
 #include "pages/question_page.h"
 
 namespace pages {
@@ -26,17 +26,10 @@ protected:
     void fieldAccepted(AnswerField& field) override;
 
 private:
-    struct Layout {
-        int rows;                                 // names Text1 0..rows-1, amounts rows..2*rows-1
-        bool namesValidated;                      // leaving a name validates it with its rule
-        std::string core::SessionState::* keptTotal;
-    };
-    static Layout layoutOf(core::PageId id);
-
-    bool isAmount(const AnswerField& field) const { return field.fieldIndex >= layout_.rows; }
+    bool isAmount(const AnswerField& field) const { return field.fieldIndex >= settings_.rows; }
     void showTotal(const std::string& total);
 
-    Layout layout_;
+    const CapitalSettings& settings_;
 };
 
 } // namespace pages

@@ -1,8 +1,8 @@
 #include "pages/product_sales_page.h"
 
-#include "core/runtime_error.h"
 #include "core/session_state.h"
 #include "pages/amount_text.h"
+#include "pages/page_families.h"
 #include "platform/control.h"
 
 #include <algorithm>
@@ -14,38 +14,12 @@ namespace pages {
 
 using core::PageId;
 
-struct ProductSalesMember {
-    PageId page;
-    int productPage;            // second index of the session's sales arrays
-    int productsWithoutSecond;  // the product count at which the page's second product does not exist
-    bool parenthesisIsNegative; // leaving a cell also shows a text with "(" in red
-    const char* exampleStem;
-};
-
 namespace {
 
 constexpr int kCellsPerColumn = 4;     // cash and account of the first product, then of the second
 constexpr int kProductNames = 2;
 
-// Question 4d shows Question 4's example answers.
-constexpr ProductSalesMember kMembers[] = {
-    {PageId::Question4, 0, 1, true, "q4"},
-    {PageId::Question4a, 1, 3, false, "q4a"},
-    {PageId::Question4b, 2, 5, true, "q4b"},
-    {PageId::Question4c, 3, 7, true, "q4c"},
-    {PageId::Question4d, 4, 9, true, "q4"},
-};
-
-const ProductSalesMember& memberOf(PageId page)
-{
-    for (const ProductSalesMember& member : kMembers)
-        if (member.page == page)
-            return member;
-    throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
-                             "Page " + std::to_string(static_cast<int>(page)) + " is no product sales page");
-}
-
-PeriodGridParameters gridOf(const ProductSalesMember& member)
+PeriodGridParameters gridOf(const ProductSalesSettings& member)
 {
     PeriodGridParameters parameters;
     parameters.layout = ColumnLayout::Monthly;
@@ -70,7 +44,7 @@ core::Long saturated(std::int64_t sum)
 } // namespace
 
 ProductSalesPage::ProductSalesPage(PageId page, PageHost& host)
-    : PeriodGridPage(page, host, gridOf(memberOf(page))), member_(memberOf(page))
+    : PeriodGridPage(page, host, gridOf(productSalesSettings(page))), member_(productSalesSettings(page))
 {
 }
 

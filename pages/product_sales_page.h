@@ -1,13 +1,13 @@
 #pragma once
 // Questions 4 to 4d: the cash sales and sales on account of two products a page, per period
-// of the monthly layout. The five pages differ only by their row of the member table. Each
+// of the monthly layout. The five pages differ only by their settings in the page table (page_families.h). Each
 // load clears the page's column sums in galngCashSales and galngSalesOnAccount, and each save
 // puts the page's current sums there for the cash-flow and balance-sheet pages.
 #include "pages/period_grid_page.h"
 
 namespace pages {
 
-struct ProductSalesMember;
+struct ProductSalesSettings;
 
 class ProductSalesPage : public PeriodGridPage {
     Q_OBJECT
@@ -26,7 +26,7 @@ protected:
 private:
     void storeColumnSums();
 
-    const ProductSalesMember& member_;
+    const ProductSalesSettings& member_;
 };
 
 } // namespace pages

@@ -11,7 +11,8 @@ class WizardPage;
 
 namespace shell {
 
-// A new page, built from its design; throws core::RuntimeError when it cannot be built.
+// A new page of the family the page table gives it, built from its design; throws
+// core::RuntimeError for a page the table does not list, or when the design cannot be built.
 std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost& host);
 
 } // namespace shell

@@ -1,0 +1,92 @@
+#include "pages/page_families.h"
+
+#include "core/runtime_error.h"
+#include "core/session_state.h"
+
+namespace pages {
+
+using core::PageId;
+
+namespace {
+
+using F = PageFamily;
+using S = core::SessionState;
+
+const PageFamilyEntry kPages[] = {
+    {PageId::Question1, F::Question1, {}},
+    {PageId::Question2, F::Question2, {}},
+    {PageId::Question3, F::Question3, {}},
+    {PageId::Question3a, F::Question3a, {}},
+    // Question 4d shows Question 4's example answers.
+    {PageId::Question4, F::ProductSales, ProductSalesSettings{0, 1, true, "q4"}},
+    {PageId::Question4a, F::ProductSales, ProductSalesSettings{1, 3, false, "q4a"}},
+    {PageId::Question4b, F::ProductSales, ProductSalesSettings{2, 5, true, "q4b"}},
+    {PageId::Question4c, F::ProductSales, ProductSalesSettings{3, 7, true, "q4c"}},
+    {PageId::Question4d, F::ProductSales, ProductSalesSettings{4, 9, true, "q4"}},
+    {PageId::Question5, F::NotBuiltYet, {}},
+    {PageId::Question6, F::NotBuiltYet, {}},
+    {PageId::Question7, F::NotBuiltYet, {}},
+    {PageId::Question8, F::NotBuiltYet, {}},
+    {PageId::Question8a, F::NotBuiltYet, {}},
+    {PageId::Question9, F::NotBuiltYet, {}},
+    {PageId::Question10, F::Capital, CapitalSettings{3, false, &S::gsTotalAmount}},
+    {PageId::Question11, F::Capital, CapitalSettings{7, true, &S::gsTotalCost}},
+    {PageId::Question12, F::NotBuiltYet, {}},
+    {PageId::Question12a, F::NotBuiltYet, {}},
+    {PageId::Question12b, F::NotBuiltYet, {}},
+    {PageId::Question12c, F::NotBuiltYet, {}},
+    {PageId::Question13, F::NotBuiltYet, {}},
+    {PageId::Question14, F::NotBuiltYet, {}},
+    {PageId::Question15, F::NotBuiltYet, {}},
+    {PageId::Question15a, F::NotBuiltYet, {}},
+    {PageId::Question15b, F::NotBuiltYet, {}},
+    {PageId::Question15c, F::NotBuiltYet, {}},
+    {PageId::Question15d, F::NotBuiltYet, {}},
+    {PageId::Question15e, F::NotBuiltYet, {}},
+    {PageId::Question16, F::NotBuiltYet, {}},
+    {PageId::Introduction, F::Introduction, {}},
+    {PageId::ListOfQuestions, F::ListOfQuestions, {}},
+    {PageId::Conclusion, F::Conclusion, {}},
+};
+
+std::string pageNumber(PageId page)
+{
+    return std::to_string(static_cast<int>(page));
+}
+
+template <typename Settings>
+const Settings& settingsOf(PageId page, const char* family)
+{
+    if (const Settings* settings = std::get_if<Settings>(&familyEntry(page).settings))
+        return *settings;
+    throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
+                             "Page " + pageNumber(page) + " is no " + family + " page");
+}
+
+} // namespace
+
+std::span<const PageFamilyEntry> pageFamilies()
+{
+    return kPages;
+}
+
+const PageFamilyEntry& familyEntry(PageId page)
+{
+    for (const PageFamilyEntry& entry : kPages)
+        if (entry.page == page)
+            return entry;
+    throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
+                             "Page " + pageNumber(page) + " is not in the page table");
+}
+
+const ProductSalesSettings& productSalesSettings(PageId page)
+{
+    return settingsOf<ProductSalesSettings>(page, "product sales");
+}
+
+const CapitalSettings& capitalSettings(PageId page)
+{
+    return settingsOf<CapitalSettings>(page, "capital");
+}
+
+} // namespace pages

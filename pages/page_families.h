@@ -1,0 +1,67 @@
+#pragma once
+// Every page the wizard can show, with the family whose class builds it and that family's
+// settings for the page. The page factory builds a page from its row, and a family page finds
+// its own settings here by its page id; a page the table does not list cannot be built.
+//
+// A question page whose family is still to be written is listed as NotBuiltYet: it opens as
+// the plain question page (caption line, panels, buttons) until its family takes its row.
+#include "core/page_id.h"
+
+#include <span>
+#include <string>
+#include <variant>
+
+namespace core {
+struct SessionState;
+}
+
+namespace pages {
+
+enum class PageFamily {
+    Introduction,       // the wizard's own pages outside the catalogue
+    ListOfQuestions,
+    Conclusion,
+    Question1,          // the question pages that are a family of one
+    Question2,
+    Question3,
+    Question3a,
+    ProductSales,       // Questions 4 to 4d
+    Capital,            // Questions 10 and 11
+    NotBuiltYet,        // the plain question page, until the page's family exists
+};
+
+// A product sales page (Questions 4 to 4d).
+struct ProductSalesSettings {
+    int productPage;            // second index of the session's sales arrays
+    int productsWithoutSecond;  // the product count at which the page's second product does not exist
+    bool parenthesisIsNegative; // leaving a cell also shows a text with "(" in red
+    const char* exampleStem;
+};
+
+// A capital page (Questions 10 and 11): names Text1 0..rows-1, amounts rows..2*rows-1.
+struct CapitalSettings {
+    int rows;
+    bool namesValidated;                          // leaving a name validates it with its rule
+    std::string core::SessionState::* keptTotal;  // where the total of the amounts is kept
+};
+
+using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings>;
+
+struct PageFamilyEntry {
+    core::PageId page;
+    PageFamily family;
+    FamilySettings settings;
+};
+
+// The whole table, in catalogue order, then the pages outside the catalogue.
+std::span<const PageFamilyEntry> pageFamilies();
+
+// The row of a page; throws core::RuntimeError for a page the table does not list.
+const PageFamilyEntry& familyEntry(core::PageId page);
+
+// The settings of a page of the family; throw core::RuntimeError when the page belongs to
+// another family.
+const ProductSalesSettings& productSalesSettings(core::PageId page);
+const CapitalSettings& capitalSettings(core::PageId page);
+
+} // namespace pages
