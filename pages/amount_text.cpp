@@ -2,6 +2,9 @@
 
 #include "core/runtime_error.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace pages {
 
 namespace {
@@ -16,6 +19,17 @@ std::optional<core::Long> readAmount(std::string_view text)
     } catch (const core::RuntimeError&) {
         return std::nullopt;
     }
+}
+
+std::int64_t amountOrZero(std::string_view text)
+{
+    return readAmount(text).value_or(0);
+}
+
+core::Long saturatedAmount(std::int64_t sum)
+{
+    return static_cast<core::Long>(std::clamp<std::int64_t>(sum, std::numeric_limits<core::Long>::min(),
+                                                            std::numeric_limits<core::Long>::max()));
 }
 
 std::string amountText(double amount)

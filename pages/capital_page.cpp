@@ -4,6 +4,8 @@
 #include "core/session_state.h"
 #include "pages/amount_text.h"
 
+#include <cstdint>
+
 namespace pages {
 
 CapitalPage::CapitalPage(core::PageId id, PageHost& host)
@@ -50,11 +52,12 @@ void CapitalPage::fieldAccepted(AnswerField& field)
 
 std::string CapitalPage::totalOfAmounts() const
 {
-    double total = 0;
+    // Not bounded like a grid's column sums: the total shows whatever the amounts add up to.
+    std::int64_t total = 0;
     for (const AnswerField& field : fields())
         if (isAmount(field))
-            total += static_cast<double>(readAmount(field.control->text().toStdString()).value_or(0));
-    return amountText(total);
+            total += amountOrZero(field.control->text().toStdString());
+    return amountText(static_cast<double>(total));
 }
 
 void CapitalPage::showTotal(const std::string& total)

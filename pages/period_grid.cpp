@@ -2,12 +2,14 @@
 
 #include "core/runtime_error.h"
 #include "core/session_state.h"
+#include "pages/amount_text.h"
 #include "platform/control.h"
 #include "platform/page.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pages {
 
@@ -119,6 +121,34 @@ void PeriodGrid::hideBottomRows(int rows)
         if (row >= parameters_.stride - rows)
             cells_[n]->setEnabled(false);
     }
+}
+
+void PeriodGrid::shortenViewport(int clippedTwips, int extraPixels)
+{
+    QRect view = viewport_->pixels();
+    view.setHeight(viewportHeightWithoutRows(view.height(), clippedTwips, extraPixels));
+    viewport_->setPixels(view);
+}
+
+Control& PeriodGrid::cell(int column, int row) const
+{
+    const int n = cellIndex(arrangement(), column, row);
+    if (row < 0 || row >= parameters_.stride || n < 0 || n >= cells_.size())
+        throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
+                                 QStringLiteral("%1 has no cell in row %2 of column %3")
+                                     .arg(page_.formName())
+                                     .arg(row)
+                                     .arg(column)
+                                     .toStdString());
+    return *cells_[n];
+}
+
+core::Long PeriodGrid::columnSum(int column, std::initializer_list<int> rows) const
+{
+    std::int64_t sum = 0;
+    for (const int row : rows)
+        sum += amountOrZero(cell(column, row).text().toStdString());
+    return saturatedAmount(sum);
 }
 
 void PeriodGrid::placeScrollBar()

@@ -10,6 +10,7 @@
 // period_grid_scrolling.h. Tabbing forward out of the grid's last cell returns the view to
 // the first columns. What a cell does as a typed field (selection, Enter, validation and
 // colour on leaving) is the question page's; the grid only says which controls are fields.
+#include "core/vb_types.h"
 #include "pages/period_grid_layout.h"
 #include "pages/period_grid_scrolling.h"
 
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QKeyEvent;
 
@@ -28,17 +30,26 @@ class Page;
 
 namespace pages {
 
-// What distinguishes the grid of one page from another.
+// What distinguishes the grid of one page from another. Beside each setting: the pages that
+// set it away from its default.
 struct PeriodGridParameters {
-    ColumnLayout layout = ColumnLayout::Monthly;
-    int stride = 1;                   // S: cells each added column receives
-    int leadCells = 0;                // L: cells of the first column that later columns do not repeat
-    int rowNameBoxes = 0;             // K: row-name boxes that are fields (cell n is field K + n)
-    bool parenthesisIsNegative = false;  // leaving a cell also shows a text with "(" in red
-    bool lockedCellsSkipLeave = false;   // leaving a locked (computed) cell does nothing
-    bool valueLabels = false;         // each added column gets a display-only lblYear label
-    bool cellsCopyRowText = false;    // created cells start with the text of their row, not of cell 0
-    int designedColumns = 1;          // columns the page design already holds
+    ColumnLayout layout = ColumnLayout::Monthly;   // see ColumnLayout for each page's layout
+    int stride = 1;                   // S: cells each added column receives (every grid page)
+    // L: cells of the first column that later columns do not repeat. Questions 15 and 15e.
+    int leadCells = 0;
+    // K: row-name boxes that are fields (cell n is field K + n). Every grid page with editable
+    // row names: all but Questions 8a, 15d and 15e.
+    int rowNameBoxes = 0;
+    // Leaving a cell also shows a text with "(" in red. Questions 4, 4b, 4c, 4d, 5, 6 and 9.
+    bool parenthesisIsNegative = false;
+    // Leaving a locked (computed) cell does nothing. Questions 12 and 15.
+    bool lockedCellsSkipLeave = false;
+    // Each added column gets a display-only lblYear label. Questions 15, 15a and 15e.
+    bool valueLabels = false;
+    // Created cells start with the text of their row, not of cell 0. Question 8a.
+    bool cellsCopyRowText = false;
+    // Columns the page design already holds: 2 on Question 15e, 1 everywhere else.
+    int designedColumns = 1;
 };
 
 class PeriodGrid : public QObject {
@@ -55,8 +66,12 @@ public:
     void build();
 
     // Disables the bottom `rows` rows of every column; the backward scrolling rule enters a
-    // column at the last row above them. The page clips the hidden rows away itself.
+    // column at the last row above them. shortenViewport clips them away; the page shortens
+    // its own row-name frame.
     void hideBottomRows(int rows);
+
+    // Shortens the viewport so that the hidden rows are clipped away (viewportHeightWithoutRows).
+    void shortenViewport(int clippedTwips, int extraPixels);
 
     // Puts the scroll bar directly under the viewport and gives it the range the strip needs;
     // hides it when the strip fits the viewport. The value starts at 0.
@@ -85,6 +100,14 @@ public:
     platform::Control& scrollBar() const { return *scrollBar_; }
 
     int fieldIndexOfCell(int cell) const { return parameters_.rowNameBoxes + cell; }
+
+    // The cell in `row` (0 = top) of `column`; throws core::RuntimeError for a cell the grid
+    // does not have.
+    platform::Control& cell(int column, int row) const;
+
+    // The amounts of `rows` in `column` added up, read and bounded as every sum of amounts is
+    // (amountOrZero, saturatedAmount). Disabled (hidden) rows count like the others.
+    core::Long columnSum(int column, std::initializer_list<int> rows) const;
 
 private:
     platform::Control& required(const QString& name, int index = -1) const;

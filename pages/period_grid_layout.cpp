@@ -3,6 +3,7 @@
 #include "core/string_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pages {
 
@@ -37,6 +38,12 @@ int addedColumnCount(ColumnLayout layout, bool newBusiness, int yearProjection)
     case ColumnLayout::ShortYearEnd: return yearProjection - isNew;
     }
     return 0;
+}
+
+int viewportHeightWithoutRows(int height, int clippedTwips, int extraPixels)
+{
+    const int clippedPixels = int(std::lround(clippedTwips / double(grid::kTwipsPerPixel)));
+    return height - (clippedPixels + extraPixels);
 }
 
 std::string columnHeading(ColumnLayout layout, const HeadingDates& dates, int column)

@@ -9,7 +9,11 @@ namespace pages {
 // Monthly: twelve months of the first year for a new business, else last year, this year and
 // the projection years. Year-end: Year 1..Y for a new business, else last year, this year and
 // the projections. Short year-end: like year-end without "This Year".
-enum class ColumnLayout { Monthly, YearEnd, ShortYearEnd };
+enum class ColumnLayout {
+    Monthly,        // Questions 4 to 4d, 9, 15 to 15e, 16
+    YearEnd,        // Questions 5, 12 to 12c, 13, 14
+    ShortYearEnd,   // Questions 6, 8a
+};
 
 namespace grid {
 
@@ -21,6 +25,7 @@ constexpr int kHeadingHeight = 30;
 constexpr int kViewportWidth = 291;      // shows three columns
 constexpr int kInitialStripWidth = 100;  // the strip before any column is added
 constexpr int kScrollUnit = 10;          // pixels per scroll value
+constexpr int kTwipsPerPixel = 15;       // the design's unit
 
 } // namespace grid
 
@@ -53,6 +58,11 @@ constexpr int scrollMaximum(int strip, int viewport = grid::kViewportWidth)
 {
     return (strip - viewport) / grid::kScrollUnit;
 }
+
+// The viewport's height once the hidden bottom rows are clipped away: it loses a distance of
+// the page design, `clippedTwips` rounded to whole pixels, and `extraPixels` more (fewer when
+// negative). Each family that hides rows names its own distance from its design.
+int viewportHeightWithoutRows(int height, int clippedTwips, int extraPixels);
 
 // The session values the headings are written from.
 struct HeadingDates {

@@ -20,6 +20,12 @@ struct CellArrangement {
 // first column counts in column 0, or -1 with a stride of one).
 int columnOfCell(const CellArrangement& cells, int cell);
 
+// The index of the cell in `row` (0 = top) of `column`: leadCells + column x stride + row.
+constexpr int cellIndex(const CellArrangement& cells, int column, int row)
+{
+    return cells.leadCells + column * cells.stride + row;
+}
+
 // Whether a cell is the last enabled cell of its column: the one a backward move from the
 // next column enters.
 bool isLastEnabledCellOfColumn(const CellArrangement& cells, int cell);

@@ -1,14 +1,8 @@
 #include "pages/product_sales_page.h"
 
 #include "core/session_state.h"
-#include "pages/amount_text.h"
 #include "pages/page_families.h"
 #include "platform/control.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace pages {
 
@@ -16,7 +10,18 @@ using core::PageId;
 
 namespace {
 
-constexpr int kCellsPerColumn = 4;     // cash and account of the first product, then of the second
+// The rows of a column: cash and account of the first product, then of the second.
+constexpr int kFirstCash = 0;
+constexpr int kFirstAccount = 1;
+constexpr int kSecondCash = 2;
+constexpr int kSecondAccount = 3;
+constexpr int kCellsPerColumn = 4;
+constexpr int kSecondProductRows = 2;
+
+// With the second product hidden the viewport loses the bottom of cell 0 less 5 pixels: 75
+// pixels with the designed cells, exactly the second product's two rows.
+constexpr int kClipBelowFirstCell = -5;
+
 constexpr int kProductNames = 2;
 
 PeriodGridParameters gridOf(const ProductSalesSettings& member)
@@ -27,18 +32,6 @@ PeriodGridParameters gridOf(const ProductSalesSettings& member)
     parameters.rowNameBoxes = kProductNames;
     parameters.parenthesisIsNegative = member.parenthesisIsNegative;
     return parameters;
-}
-
-// A cell's amount; a text that is not an amount (an answer file edited by hand) adds nothing.
-std::int64_t amountOf(const platform::Control* cell)
-{
-    return readAmount(cell->text().toStdString()).value_or(0);
-}
-
-core::Long saturated(std::int64_t sum)
-{
-    return static_cast<core::Long>(std::clamp<std::int64_t>(sum, std::numeric_limits<core::Long>::min(),
-                                                            std::numeric_limits<core::Long>::max()));
 }
 
 } // namespace
@@ -60,12 +53,10 @@ void ProductSalesPage::hideUnusedRows()
     frame.setHeight(frame.height() - secondName.twips().top());
     names.setTwips(frame);
     secondName.setEnabled(false);
-    grid().hideBottomRows(2);
+    grid().hideBottomRows(kSecondProductRows);
 
-    const QRect firstCell = grid().cells()[0]->twips();
-    QRect view = grid().viewport().pixels();
-    view.setHeight(view.height() - (int(std::lround((firstCell.top() + firstCell.height()) / 15.0)) - 5));
-    grid().viewport().setPixels(view);
+    const QRect firstCell = grid().cell(0, kFirstCash).twips();
+    grid().shortenViewport(firstCell.top() + firstCell.height(), kClipBelowFirstCell);
 }
 
 void ProductSalesPage::defineFields()
@@ -94,12 +85,9 @@ bool ProductSalesPage::SaveFile()
 void ProductSalesPage::storeColumnSums()
 {
     core::SessionState& s = core::state();
-    const QList<platform::Control*>& cells = grid().cells();
     for (int c = 0; c < grid().columnCount() && c < core::kMonthPositions; ++c) {
-        const int first = kCellsPerColumn * c;
-        s.galngCashSales[c][member_.productPage] = saturated(amountOf(cells[first]) + amountOf(cells[first + 2]));
-        s.galngSalesOnAccount[c][member_.productPage] =
-            saturated(amountOf(cells[first + 1]) + amountOf(cells[first + 3]));
+        s.galngCashSales[c][member_.productPage] = grid().columnSum(c, {kFirstCash, kSecondCash});
+        s.galngSalesOnAccount[c][member_.productPage] = grid().columnSum(c, {kFirstAccount, kSecondAccount});
     }
 }
 

@@ -1,6 +1,7 @@
 // The scrolling period grid on a page of its own (testGrid: two named products, four cells a
 // column): columns for every layout, the headings, the strip's geometry, and the scroll value
 // after every focus move, driven by real key events.
+#include "core/runtime_error.h"
 #include "core/session_state.h"
 #include "pages/period_grid.h"
 #include "platform/control.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using pages::ColumnLayout;
@@ -173,6 +175,53 @@ TEST(PeriodGridScrolling, LeadCellsAndHiddenRowsMoveTheColumnBoundaries)
     };
     for (const Case& c : cases)
         EXPECT_EQ(pages::scrollValueOnFocus(c.cells, {c.value, 90}, c.cell, c.backward), c.expected) << c.name;
+}
+
+TEST(PeriodGridCells, ACellByColumnAndRowLiesInThatColumnAfterTheLeadCells)
+{
+    struct Case {
+        const char* name;
+        pages::CellArrangement cells;
+        int column;
+        int row;
+        int expected;
+    };
+    const pages::CellArrangement products{4, 0, 2, 12};
+    const pages::CellArrangement receipts{4, 1, 0, 12};
+    const pages::CellArrangement inventory{1, 1, 0, 12};
+    const Case cases[] = {
+        {"first cell", products, 0, 0, 0},
+        {"second product's account in column 3", products, 3, 3, 15},
+        {"after the lead cell", receipts, 0, 0, 1},
+        {"last row of the last column", receipts, 11, 3, 48},
+        {"end cell of column 0", inventory, 0, 0, 1},
+        {"end cell of the last column", inventory, 11, 0, 12},
+    };
+    for (const Case& c : cases) {
+        const int n = pages::cellIndex(c.cells, c.column, c.row);
+        EXPECT_EQ(n, c.expected) << c.name;
+        EXPECT_EQ(pages::columnOfCell(c.cells, n), c.column) << c.name;
+    }
+}
+
+TEST(PeriodGridClipping, TheViewportLosesTheClippedDistanceInWholePixels)
+{
+    struct Case {
+        const char* name;
+        int height;
+        int clippedTwips;
+        int extraPixels;
+        int expected;
+    };
+    const Case cases[] = {
+        {"second product below cell 0 (915 + 285 twips), less 5", 183, 1200, -5, 108},
+        {"one of six rows kept: cell 4 at 2385 twips, plus 20", 208, 2385, 20, 29},
+        {"nothing clipped", 183, 0, 0, 183},
+        {"7.47 pixels round down", 100, 112, 0, 93},
+        {"7.53 pixels round up", 100, 113, 0, 92},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pages::viewportHeightWithoutRows(c.height, c.clippedTwips, c.extraPixels), c.expected) << c.name;
 }
 
 // ---- Headings, on the built grid.
@@ -439,6 +488,40 @@ TEST(PeriodGridGeometry, CreatedCellsCanStartWithTheTextOfTheirRow)
     EXPECT_EQ(texts, QStringList({"$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0", "$0", "0"}));
 }
 
+TEST(PeriodGridSums, ColumnSumsReadTheNamedRowsOfTheirColumnAndStopAtTheLongBounds)
+{
+    GridOnPage grid({true, 5, 1, 2024});
+    PeriodGrid& g = *grid.grid;
+    ASSERT_EQ(g.columnCount(), 12);
+    EXPECT_EQ(&g.cell(3, 2), grid.cell(14));
+    g.cell(1, 0).setText(QStringLiteral("$2,000,000,000"));
+    g.cell(1, 2).setText(QStringLiteral("$2,000,000,000"));
+    g.cell(1, 1).setText(QStringLiteral("-$1,234"));
+    g.cell(1, 3).setText(QStringLiteral("not an amount"));
+    g.cell(2, 0).setText(QStringLiteral("-$2,000,000,000"));
+    g.cell(2, 2).setText(QStringLiteral("-$2,000,000,000"));
+    g.cell(2, 1).setText(QStringLiteral("$1,200"));
+    g.cell(2, 3).setText(QStringLiteral("-$200"));
+    g.hideBottomRows(2);   // hidden rows still count
+
+    EXPECT_EQ(g.columnSum(1, {0, 2}), std::numeric_limits<core::Long>::max());
+    EXPECT_EQ(g.columnSum(1, {1, 3}), -1234);
+    EXPECT_EQ(g.columnSum(2, {0, 2}), std::numeric_limits<core::Long>::min());
+    EXPECT_EQ(g.columnSum(2, {1, 3}), 1000);
+    EXPECT_EQ(g.columnSum(0, {0}), 0);
+    EXPECT_EQ(g.columnSum(2, {}), 0);
+}
+
+TEST(PeriodGridSums, ACellOutsideTheGridThrows)
+{
+    GridOnPage grid({false, 1, 12, 2024});
+    ASSERT_EQ(grid.grid->columnCount(), 3);
+    EXPECT_THROW(grid.grid->cell(3, 0), core::RuntimeError);
+    EXPECT_THROW(grid.grid->cell(0, 4), core::RuntimeError);
+    EXPECT_THROW(grid.grid->cell(-1, 0), core::RuntimeError);
+    EXPECT_THROW(grid.grid->columnSum(3, {0}), core::RuntimeError);
+}
+
 // A lead cell before the first column, two designed columns and a value label in every column
 // after the first: the grid of a beginning balance carried from period to period.
 class LeadCellGrid : public testing::Test {
@@ -490,6 +573,14 @@ TEST_F(LeadCellGrid, EachEndCellScrollsItsColumnIntoViewAndTheLeadCellGoesBackTo
     grid.shiftTab();
     EXPECT_EQ(grid.focusedCell(), 0);
     EXPECT_EQ(grid.scrollValue(), 0);
+}
+
+TEST_F(LeadCellGrid, CellsByColumnAndRowStartAfterTheLeadCell)
+{
+    const PeriodGrid& g = *grid.grid;
+    for (int c = 0; c < g.columnCount(); ++c)
+        EXPECT_EQ(&g.cell(c, 0), g.cells()[c + 1]) << "column " << c;
+    EXPECT_THROW(g.cell(12, 0), core::RuntimeError);
 }
 
 TEST(PeriodGridFocus, LeavingTheLastCellKeepsTheViewInTheExampleOrWhenTheCellIsComputed)
