@@ -293,8 +293,9 @@ TEST(PeriodGridGeometry, AddedColumnsStandAHundredPixelsApartAndCopyTheirPredece
             EXPECT_EQ(cell->container(), g.columns()[c]);
             EXPECT_EQ(cell->pixels(), grid.cell(r)->pixels()) << "cell " << 4 * c + r;
             EXPECT_TRUE(cell->widget()->isVisible());
-            if (c > 0)
+            if (c > 0) {
                 EXPECT_EQ(cell->text(), QStringLiteral("$0")) << "created cells start like cell 0";
+            }
         }
     }
     const QRect view = g.viewport().pixels();
