@@ -1,22 +1,27 @@
 #pragma once
 // One control of a page (or of the frame's menu bar) as the pages see it: kind, name, index,
 // tag, caption or text, state, colours, geometry in twips, and the events the pages handle.
-// The Qt widget (or, for menu items, the QAction) behind it is reachable for the few things
-// that need it.
-#include <QAction>
+// What depends on the kind is done by the control's adapter, chosen when the control is
+// created. The Qt widget (or, for menu items, the QAction) behind it is reachable for the few
+// things that need it.
 #include <QColor>
-#include <QHash>
 #include <QList>
-#include <QMenu>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
 
 namespace platform {
 
+class Control;
+class ControlAdapter;
 class ControlSite;
 
 enum class ControlKind {
@@ -56,9 +61,23 @@ struct MouseArgs {
     int y = 0;
 };
 
+// What a control is given when it is created besides its adapter.
+struct ControlSetup {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    int index = -1;                     // -1 when the control is not part of an array
+    Control* container = nullptr;       // nullptr: placed on the page itself
+    ControlSite* site = nullptr;        // the page's tab order and focus; nullptr for menu items
+    QString tag;
+    bool isDefault = false;
+    bool isCancel = false;
+    bool childrenInPixels = false;
+};
+
 class Control : public QObject {
     Q_OBJECT
 public:
+    Control(ControlSetup setup, std::unique_ptr<ControlAdapter> adapter, QObject* parent);
     ~Control() override;
 
     ControlKind kind() const { return kind_; }
@@ -96,8 +115,8 @@ public:
 
     int tabIndex() const;
     void setTabIndex(int index);        // reorders the page's tab chain
-    bool tabStop() const;
-    void setTabStop(bool stop);
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool stop) { tabStop_ = stop; }
 
     QString toolTip() const;
     void setToolTip(const QString& tip);
@@ -124,9 +143,7 @@ public:
     int listIndex() const;
     void setListIndex(int index);
     int listCount() const;
-    void addItem(const QString& item);
     QString listItemText(int index) const;
-    void clearList();
 
     // List views: an item with an optional image (a key of the image list given by the
     // design's images=NAME) and a number the page keeps with it.
@@ -142,7 +159,6 @@ public:
     // dragged, when the value is where the thumb is.
     int scrollValue() const;
     void setScrollValue(int value);
-    int scrollMinimum() const;
     int scrollMaximum() const;
     void setScrollRange(int minimum, int maximum);
     void setScrollSteps(int small, int large);
@@ -163,9 +179,20 @@ public:
     bool isDefault() const { return isDefault_; }
     bool isCancel() const { return isCancel_; }
 
-    QWidget* widget() const { return widget_; }   // nullptr for menu items
-    QAction* action() const { return action_; }   // menu items only
-    QMenu* menu() const { return menu_; }         // menu items that open a menu
+    // The label a screen reader announces for this control (the design's accessible=NAME):
+    // the control takes the label's caption as its accessible name, now and at every change.
+    void describeWith(Control* label);
+    // List views: the image list whose pictures the items show (the design's images=NAME).
+    void useImages(Control* imageList);
+
+    // A control array element loaded at run time takes `original`'s state: size and place,
+    // font, colours, alignment, items, caption, picture, maximum length, enabled and locked
+    // state, tab stop, accessible label and image list.
+    void copyStateFrom(const Control& original);
+
+    QWidget* widget() const;    // nullptr for menu items
+    QAction* action() const;    // menu items only
+    QMenu* menu() const;        // menu items that open a menu
 
 signals:
     void clicked();                     // buttons, options (selected), combo selection, menu items
@@ -180,56 +207,28 @@ signals:
     void doubleClicked();
     void aboutToShow();                 // menu items that open a menu: about to open
 
-public:
-    Control(ControlKind kind, QString name, int index, Control* container, QWidget* widget,
-            QAction* action, QObject* parent);
-
 private:
-    friend class ControlFactory;
-    friend class ControlSite;
-    friend class MenuForm;
-
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void connectWidgetSignals();
-    void watchWidget(QWidget* widget);
     void focusIn();
     void focusOut(Qt::FocusReason reason);
     MouseArgs mouseArgs(const QEvent* event) const;
-    void optionToggled(bool selected);
     void updateAccessibleName();
-    void describeWith(Control* label);
-    void refitLabel();
-    void limitTypedText(int position, int added);
 
     ControlKind kind_;
     QString name_;
     int index_;
     Control* container_;
+    ControlSite* site_;
     QString tag_;
-    QString caption_;                   // kinds whose widget shows no caption
-    QString toolTip_;                   // kinds without a widget
-    bool enabled_ = true;               // kinds without a widget
-    bool visible_ = true;
-    bool locked_ = false;
-    bool pressed_ = false;
+    bool isDefault_;
+    bool isCancel_;
+    bool childrenInPixels_;
     bool tabStop_ = true;
-    bool isDefault_ = false;
-    bool isCancel_ = false;
-    bool autoSize_ = false;
-    bool childrenInPixels_ = false;
-    bool menuChecked_ = false;
-    bool settingText_ = false;
     bool pressedHere_ = false;          // the last mouse press was on this control itself
-    int maxLength_ = 0;
-    QPixmap picture_;
-    QHash<QString, QPixmap> images_;
+    std::unique_ptr<ControlAdapter> adapter_;
     QPointer<Control> imageList_;
     QPointer<Control> accessibleLabel_;
     QList<QPointer<Control>> describedControls_;
-    ControlSite* site_ = nullptr;
-    QPointer<QWidget> widget_;
-    QPointer<QAction> action_;
-    QPointer<QMenu> menu_;
 };
 
 } // namespace platform

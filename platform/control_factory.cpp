@@ -1,10 +1,16 @@
 #include "platform/control_factory.h"
 
+#include "platform/button_adapter.h"
 #include "platform/control.h"
 #include "platform/control_site.h"
 #include "platform/design_values.h"
+#include "platform/display_adapters.h"
+#include "platform/list_adapters.h"
 #include "platform/option_button_widget.h"
 #include "platform/panel_widget.h"
+#include "platform/scroll_bar_adapter.h"
+#include "platform/text_adapters.h"
+#include "platform/unseen_adapters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +38,7 @@ Qt::Alignment designAlignment(const DesignControl& design)
     return parseDesignAlignment(design.property(QStringLiteral("align"))).value_or(Qt::AlignLeft);
 }
 
-QWidget* createLabel(const DesignControl& design, QWidget* parent)
+QLabel* createLabel(const DesignControl& design, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -43,7 +49,7 @@ QWidget* createLabel(const DesignControl& design, QWidget* parent)
     return label;
 }
 
-QWidget* createTextBox(const DesignControl& design, QWidget* parent)
+std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidget* parent)
 {
     if (design.has(QStringLiteral("multiline"))) {
         auto* edit = new QPlainTextEdit(parent);
@@ -53,15 +59,15 @@ QWidget* createTextBox(const DesignControl& design, QWidget* parent)
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!bordered(design, true))
             edit->setFrameStyle(QFrame::NoFrame);
-        return edit;
+        return std::make_unique<PlainTextAdapter>(edit);
     }
     auto* line = new QLineEdit(parent);
     line->setAlignment(designAlignment(design) | Qt::AlignVCenter);
     line->setFrame(bordered(design, true));
-    return line;
+    return std::make_unique<LineTextAdapter>(line);
 }
 
-QWidget* createComboBox(const DesignControl& design, QWidget* parent)
+QComboBox* createComboBox(const DesignControl& design, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setEditable(design.property(QStringLiteral("style")) != QLatin1String("dropdownlist"));
@@ -71,7 +77,7 @@ QWidget* createComboBox(const DesignControl& design, QWidget* parent)
     return combo;
 }
 
-QWidget* createPictureBox(const DesignControl& design, QWidget* parent)
+QLabel* createPictureBox(const DesignControl& design, QWidget* parent)
 {
     auto* picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -79,7 +85,7 @@ QWidget* createPictureBox(const DesignControl& design, QWidget* parent)
     return picture;
 }
 
-QWidget* createListView(const DesignControl& design, QWidget* parent)
+QListWidget* createListView(const DesignControl& design, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,7 +98,7 @@ QWidget* createListView(const DesignControl& design, QWidget* parent)
     return list;
 }
 
-QWidget* createScrollBar(QWidget* parent)
+QScrollBar* createScrollBar(QWidget* parent)
 {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setRange(0, 32767);
@@ -103,38 +109,44 @@ QWidget* createScrollBar(QWidget* parent)
     return bar;
 }
 
-QWidget* createWidget(const DesignControl& design, QWidget* parent)
+// The widget of the design's kind and the adapter that serves it.
+std::unique_ptr<ControlAdapter> createAdapter(const DesignControl& design, QWidget* parent)
 {
     switch (design.kind) {
-    case ControlKind::Label: return createLabel(design, parent);
+    case ControlKind::Label:
+        return std::make_unique<LabelAdapter>(createLabel(design, parent), design.has(QStringLiteral("autosize")));
     case ControlKind::TextBox: return createTextBox(design, parent);
-    case ControlKind::OptionButton: return new OptionButtonWidget(parent);
+    case ControlKind::OptionButton:
+        return std::make_unique<ButtonAdapter>(new OptionButtonWidget(parent), design.kind);
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
-        return button;
+        return std::make_unique<ButtonAdapter>(button, design.kind);
     }
-    case ControlKind::CheckBox: return new QCheckBox(parent);
-    case ControlKind::ComboBox: return createComboBox(design, parent);
+    case ControlKind::CheckBox: return std::make_unique<ButtonAdapter>(new QCheckBox(parent), design.kind);
+    case ControlKind::ComboBox: return std::make_unique<ComboAdapter>(createComboBox(design, parent));
     case ControlKind::Frame:
-        if (bordered(design, true))
-            return new QGroupBox(parent);
-        return new QWidget(parent);
-    case ControlKind::PictureBox: return createPictureBox(design, parent);
-    case ControlKind::Panel: return new PanelWidget(parent, bordered(design, true));
+        if (bordered(design, true)) {
+            auto* group = new QGroupBox(parent);
+            return std::make_unique<FrameAdapter>(group, group);
+        }
+        return std::make_unique<FrameAdapter>(new QWidget(parent), nullptr);
+    case ControlKind::PictureBox: return std::make_unique<PictureBoxAdapter>(createPictureBox(design, parent));
+    case ControlKind::Panel:
+        return std::make_unique<PanelAdapter>(new PanelWidget(parent, bordered(design, true)));
     case ControlKind::RichTextBox: {
         auto* browser = new QTextBrowser(parent);
         browser->setOpenLinks(false);
-        return browser;
+        return std::make_unique<RichTextAdapter>(browser);
     }
-    case ControlKind::ListView: return createListView(design, parent);
-    case ControlKind::HScrollBar: return createScrollBar(parent);
-    case ControlKind::ImageList:
+    case ControlKind::ListView: return std::make_unique<ListViewAdapter>(createListView(design, parent));
+    case ControlKind::HScrollBar: return std::make_unique<ScrollBarAdapter>(createScrollBar(parent));
+    case ControlKind::ImageList: return std::make_unique<ImageListAdapter>();
     case ControlKind::FileDialog:
     case ControlKind::MenuItem:
-        return nullptr;
+        break;
     }
-    return nullptr;
+    return std::make_unique<UnseenAdapter>();
 }
 
 } // namespace
@@ -142,20 +154,23 @@ QWidget* createWidget(const DesignControl& design, QWidget* parent)
 Control* ControlFactory::create(const DesignControl& design, Control* container, QWidget* parent,
                                 QObject* owner, ControlSite* site)
 {
-    QWidget* widget = createWidget(design, parent);
-    auto* control = new Control(design.kind, design.name, design.index, container, widget, nullptr, owner);
-    control->site_ = site;
+    ControlSetup setup;
+    setup.kind = design.kind;
+    setup.name = design.name;
+    setup.index = design.index;
+    setup.container = container;
+    setup.site = site;
+    setup.tag = design.property(QStringLiteral("tag"));
+    setup.isDefault = design.has(QStringLiteral("default"));
+    setup.isCancel = design.has(QStringLiteral("cancel"));
+    setup.childrenInPixels = design.kind == ControlKind::PictureBox
+        && design.property(QStringLiteral("scale")) == QLatin1String("pixels");
+    auto* control = new Control(std::move(setup), createAdapter(design, parent), owner);
     site->append(control);
+    QWidget* widget = control->widget();
     if (widget)
         widget->setObjectName(design.index < 0 ? design.name
                                                : QStringLiteral("%1_%2").arg(design.name).arg(design.index));
-
-    control->childrenInPixels_ = design.kind == ControlKind::PictureBox
-        && design.property(QStringLiteral("scale")) == QLatin1String("pixels");
-    control->autoSize_ = design.has(QStringLiteral("autosize"));
-    control->isDefault_ = design.has(QStringLiteral("default"));
-    control->isCancel_ = design.has(QStringLiteral("cancel"));
-    control->tag_ = design.property(QStringLiteral("tag"));
 
     if (design.geometry) {
         if (container && container->childrenInPixels())
@@ -185,51 +200,6 @@ Control* ControlFactory::create(const DesignControl& design, Control* container,
     if (design.has(QStringLiteral("hidden")))
         control->setVisible(false);
     return control;
-}
-
-void ControlFactory::describe(Control* control, Control* label)
-{
-    control->describeWith(label);
-}
-
-void ControlFactory::useImages(Control* listView, Control* imageList)
-{
-    listView->imageList_ = imageList;
-}
-
-void ControlFactory::copyState(const Control* original, Control* copy)
-{
-    copy->autoSize_ = original->autoSize_;
-    copy->childrenInPixels_ = original->childrenInPixels_;
-    copy->imageList_ = original->imageList_;
-    if (original->widget_ && copy->widget_) {
-        QWidget* from = original->widget_;
-        QWidget* to = copy->widget_;
-        to->setGeometry(from->geometry());
-        to->setFont(from->font());
-        to->setPalette(from->palette());
-        to->setAutoFillBackground(from->autoFillBackground());
-        to->setToolTip(from->toolTip());
-        if (auto* label = qobject_cast<QLabel*>(from))
-            static_cast<QLabel*>(to)->setAlignment(label->alignment());
-        if (auto* line = qobject_cast<QLineEdit*>(from))
-            static_cast<QLineEdit*>(to)->setAlignment(line->alignment());
-        if (auto* combo = qobject_cast<QComboBox*>(from)) {
-            auto* copyCombo = static_cast<QComboBox*>(to);
-            copyCombo->clear();
-            for (int i = 0; i < combo->count(); ++i)
-                copyCombo->addItem(combo->itemText(i));
-            copyCombo->setCurrentIndex(-1);
-        }
-    }
-    if (original->accessibleLabel_)
-        copy->describeWith(original->accessibleLabel_);
-    copy->setMaxLength(original->maxLength());
-    copy->setLocked(original->locked());
-    copy->setEnabled(original->enabled());
-    copy->setTabStop(original->tabStop());
-    copy->setCaption(original->caption());
-    copy->setPicture(original->picture());
 }
 
 } // namespace platform

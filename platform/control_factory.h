@@ -1,6 +1,8 @@
 #pragma once
 // Creates one control of a page from its design record: the Qt widget of its kind, placed in
-// its container, with the designed state, colours, font, text and flags.
+// its container, the adapter that serves that kind, and the designed state, colours, font,
+// text and flags.
+#include "platform/control.h"
 #include "platform/design.h"
 
 class QObject;
@@ -8,7 +10,6 @@ class QWidget;
 
 namespace platform {
 
-class Control;
 class ControlSite;
 
 class ControlFactory {
@@ -25,18 +26,11 @@ public:
     {
         if (design.has(QStringLiteral("accessible")))
             if (Control* label = find(design.property(QStringLiteral("accessible"))))
-                describe(control, label);
+                control->describeWith(label);
         if (design.has(QStringLiteral("images")))
             if (Control* images = find(design.property(QStringLiteral("images"))))
-                useImages(control, images);
+                control->useImages(images);
     }
-
-    static void describe(Control* control, Control* label);
-    static void useImages(Control* listView, Control* imageList);
-
-    // Gives `copy` the state `original` has now: size and place, font, colours, alignment,
-    // caption, maximum length, enabled and locked state, tab stop.
-    static void copyState(const Control* original, Control* copy);
 };
 
 } // namespace platform

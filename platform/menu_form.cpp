@@ -3,6 +3,7 @@
 #include "core/runtime_error.h"
 #include "platform/control.h"
 #include "platform/design.h"
+#include "platform/menu_item.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,11 +51,13 @@ std::unique_ptr<MenuForm> MenuForm::fromDesign(const QString& formName, QMenuBar
         } else {
             action = parent->menu()->addAction(record.text);
         }
-        auto* control = new Control(ControlKind::MenuItem, record.name, record.index, parent, nullptr, action, nullptr);
-        control->menu_ = menu;
-        if (menu)
-            connect(menu, &QMenu::aboutToShow, control, &Control::aboutToShow);
-        control->setTag(record.property(QStringLiteral("tag")));
+        ControlSetup setup;
+        setup.kind = ControlKind::MenuItem;
+        setup.name = record.name;
+        setup.index = record.index;
+        setup.container = parent;
+        setup.tag = record.property(QStringLiteral("tag"));
+        auto* control = new Control(std::move(setup), std::make_unique<MenuItem>(action, menu), nullptr);
         control->setCaption(record.text);
         if (record.has(QStringLiteral("checked")))
             control->setValue(true);

@@ -2,8 +2,8 @@
 // The frame's menu bar built from its design (resources/designs/<form>.design): top-level
 // items are menus, nested items are actions (or sub-menus when they hold items themselves), a
 // text "-" is a separator; hidden, disabled and checked are honoured. Each item is a Control
-// of kind MenuItem: caption is the item's text, value() its check mark, clicked() its
-// command, aboutToShow() the opening of a menu.
+// of kind MenuItem served by a MenuItem adapter: caption is the item's text, value() its check
+// mark, clicked() its command, aboutToShow() the opening of a menu.
 #include "platform/form.h"
 
 #include <QObject>

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace platform {
@@ -97,10 +96,6 @@ Page::~Page()
     byName_.clear();
     widgetControls_.clear();
     qDeleteAll(controls);
-    if (QMdiSubWindow* window = subWindow_) {
-        setParent(nullptr);
-        delete window;
-    }
 }
 
 QString Page::caption() const
@@ -146,35 +141,6 @@ Control* Page::controlOf(const QWidget* widget) const
     return nullptr;
 }
 
-QMdiSubWindow* Page::placeInArea(QMdiArea* area)
-{
-    auto* window = new QMdiSubWindow(area, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setWidget(this);
-    area->addSubWindow(window);
-    window->adjustSize();
-    window->setFixedSize(window->size());
-    subWindow_ = window;
-    return window;
-}
-
-QSize Page::sizeTwips() const
-{
-    const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_) : this;
-    return outer->size() * twipsPerPixel;
-}
-
-QPoint Page::positionTwips() const
-{
-    const QWidget* outer = subWindow_ ? static_cast<const QWidget*>(subWindow_) : this;
-    return outer->pos() * twipsPerPixel;
-}
-
-void Page::movePositionTwips(const QPoint& topLeft)
-{
-    QWidget* outer = subWindow_ ? static_cast<QWidget*>(subWindow_) : this;
-    outer->move(topLeft.x() / twipsPerPixel, topLeft.y() / twipsPerPixel);
-}
-
 Control* Page::loadElement(const QString& arrayName, int index, Control* container)
 {
     const auto array = arrays_.find(arrayName.toLower());
@@ -191,7 +157,7 @@ Control* Page::loadElement(const QString& arrayName, int index, Control* contain
         container = original->container();
     QWidget* parent = container ? container->widget() : this;
     Control* control = ControlFactory::create(record, container, parent, this, site_.get());
-    ControlFactory::copyState(original, control);
+    control->copyStateFrom(*original);
     control->setVisible(false);
     registerControl(control, record);
     if (control->widget())

@@ -4,7 +4,7 @@
 //
 // The design size is the page's client area (8610 x 5775 twips: 574 x 385 pixels), so every
 // designed control stays visible; inside the frame the page sits in a sub-window whose title
-// bar and border come on top of that (placeInArea).
+// bar and border come on top of that.
 #include "platform/form.h"
 
 #include <QHash>
@@ -16,7 +16,6 @@
 #include <memory>
 
 class QKeyEvent;
-class QMdiArea;
 class QMdiSubWindow;
 
 namespace platform {
@@ -30,8 +29,7 @@ public:
     // Builds the page from the embedded design "designs/<formName>.design". Throws
     // core::RuntimeError when the design is missing or malformed.
     static std::unique_ptr<Page> fromDesign(const QString& formName);
-    // Destroying the page also destroys the sub-window placeInArea made for it. The page
-    // reports no focus changes while it closes or is destroyed.
+    // The page reports no focus changes while it closes or is destroyed.
     ~Page() override;
 
     QString formName() const override { return formName_; }
@@ -39,17 +37,6 @@ public:
     void setCaption(const QString& caption) override;   // the window title
     QList<Control*> controls() const override { return controls_; }
     Control* find(const QString& name, int index = -1) const override;   // by lookup, not a search
-
-    // Puts the page into a new sub-window of `area`: fixed size, title bar with the caption,
-    // no minimise, maximise or close button. The sub-window belongs to the page: it goes when
-    // the page is destroyed. Call show() on the page afterwards.
-    QMdiSubWindow* placeInArea(QMdiArea* area);
-
-    // Outer size and position in twips within the frame's client area: the sub-window's when
-    // the page sits in one, else the page's own.
-    QSize sizeTwips() const;
-    QPoint positionTwips() const;
-    void movePositionTwips(const QPoint& topLeft);
 
     // Creates element `index` of a control array at run time, like its element 0 (kind,
     // container, size, font, colours, alignment, maximum length), hidden and untagged, placed
@@ -109,7 +96,6 @@ private:
     QHash<QString, Control*> byName_;                 // "name" or "name(3)", lower case
     QHash<QString, QMap<int, Control*>> arrays_;      // lower-case name -> elements
     QHash<const Control*, std::shared_ptr<const DesignControl>> designs_;
-    QPointer<QMdiSubWindow> subWindow_;
     QPointer<QMdiSubWindow> followedSubWindow_;
     KeyFilter keyFilter_;
 };

@@ -180,6 +180,27 @@ TEST_F(PlatformControls, CaptionsOfEveryRetitledKind)
     EXPECT_EQ(panel->widget()->toolTip(), QStringLiteral("Question in Progress/Complete"));
 }
 
+TEST_F(PlatformControls, VisibleIsTheControlsOwnStateWhetherOrNotThePageIsShown)
+{
+    Control* name = control("txtName");
+    Control* next = control("cmdNext");
+    EXPECT_TRUE(name->visible()) << "as designed, before the page is shown";
+
+    next->setVisible(false);
+    EXPECT_FALSE(next->visible());
+    page->show();
+    EXPECT_TRUE(name->visible());
+    EXPECT_FALSE(next->visible());
+    EXPECT_FALSE(next->widget()->isVisible());
+
+    page->hide();
+    EXPECT_TRUE(name->visible()) << "a hidden page leaves its controls' state alone";
+    next->setVisible(true);
+    EXPECT_TRUE(next->visible());
+    page->show();
+    EXPECT_TRUE(next->widget()->isVisible());
+}
+
 TEST_F(PlatformControls, AutosizedLabelFollowsItsCaption)
 {
     Control* label = control("lblName");

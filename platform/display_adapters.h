@@ -1,0 +1,68 @@
+#pragma once
+// Controls that show rather than take input: labels, picture boxes, frames and panels.
+#include "platform/widget_adapter.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace platform {
+
+class PanelWidget;
+
+// A label's caption is read as written, "&" included, a line break as a space. An auto-sized
+// label fits its text again at every new caption.
+class LabelAdapter : public WidgetAdapter {
+public:
+    LabelAdapter(QLabel* label, bool autoSize);
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    std::optional<QString> accessibleName() const override;
+    QPixmap picture() const override;
+    void setPicture(const QPixmap& picture) override;
+    void copyLookFrom(const ControlAdapter& original) override;
+
+private:
+    QLabel* label_;
+    bool autoSize_;
+};
+
+// A picture box shows its picture; its caption is the design text.
+class PictureBoxAdapter : public WidgetAdapter {
+public:
+    explicit PictureBoxAdapter(QLabel* label);
+    QPixmap picture() const override;
+    void setPicture(const QPixmap& picture) override;
+    void copyLookFrom(const ControlAdapter& original) override;
+
+private:
+    QLabel* label_;
+};
+
+// A frame with a border shows its caption as its title; one without keeps it unseen.
+class FrameAdapter : public WidgetAdapter {
+public:
+    FrameAdapter(QWidget* frame, QGroupBox* titled);
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+
+private:
+    QGroupBox* titled_;
+};
+
+// A panel is named by its caption, or by its tool tip when it has none.
+class PanelAdapter : public WidgetAdapter {
+public:
+    explicit PanelAdapter(PanelWidget* panel);
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    std::optional<QString> accessibleName() const override;
+    QPixmap picture() const override;
+    void setPicture(const QPixmap& picture) override;
+    bool pressed() const override;
+    void setPressed(bool pressed) override;
+
+private:
+    PanelWidget* panel_;
+};
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/text_adapters.h"
+
+#include "platform/control.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+
+namespace platform {
+
+namespace {
+
+// Text boxes take at most this many characters typed or pasted; text the program sets is kept
+// whole (a validated amount may be longer than what may be typed).
+class TypedLengthValidator : public QValidator {
+public:
+    TypedLengthValidator(int maximum, QObject* parent) : QValidator(parent), maximum_(maximum) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.size() > maximum_ ? Invalid : Acceptable;
+    }
+
+private:
+    int maximum_;
+};
+
+QString toCrLf(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QString fromCrLf(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+LineTextAdapter::LineTextAdapter(QLineEdit* line) : WidgetAdapter(line), line_(line)
+{
+}
+
+void LineTextAdapter::attach(Control& control, ControlSite* site)
+{
+    WidgetAdapter::attach(control, site);
+    QObject::connect(line_, &QLineEdit::textChanged, &control, &Control::changed);
+}
+
+QString LineTextAdapter::caption() const
+{
+    return line_->text();
+}
+
+void LineTextAdapter::setCaption(const QString& caption)
+{
+    line_->setText(caption);
+}
+
+bool LineTextAdapter::locked() const
+{
+    return line_->isReadOnly();
+}
+
+void LineTextAdapter::setLocked(bool locked)
+{
+    line_->setReadOnly(locked);
+}
+
+void LineTextAdapter::setMaxLength(int length)
+{
+    WidgetAdapter::setMaxLength(length);
+    delete line_->validator();
+    line_->setValidator(length > 0 ? new TypedLengthValidator(length, line_) : nullptr);
+}
+
+void LineTextAdapter::selectAll()
+{
+    line_->selectAll();
+}
+
+void LineTextAdapter::copyLookFrom(const ControlAdapter& original)
+{
+    WidgetAdapter::copyLookFrom(original);
+    line_->setAlignment(static_cast<const LineTextAdapter&>(original).line_->alignment());
+}
+
+PlainTextAdapter::PlainTextAdapter(QPlainTextEdit* edit) : WidgetAdapter(edit), edit_(edit)
+{
+}
+
+void PlainTextAdapter::attach(Control& control, ControlSite* site)
+{
+    WidgetAdapter::attach(control, site);
+    edit_->viewport()->installEventFilter(&control);
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, &control, &Control::changed);
+    QObject::connect(edit_->document(), &QTextDocument::contentsChange, &control,
+                     [this](int position, int, int added) { limitTypedText(position, added); });
+}
+
+QString PlainTextAdapter::caption() const
+{
+    return toCrLf(edit_->toPlainText());
+}
+
+void PlainTextAdapter::setCaption(const QString& caption)
+{
+    settingText_ = true;
+    edit_->setPlainText(fromCrLf(caption));
+    settingText_ = false;
+}
+
+bool PlainTextAdapter::locked() const
+{
+    return edit_->isReadOnly();
+}
+
+void PlainTextAdapter::setLocked(bool locked)
+{
+    edit_->setReadOnly(locked);
+    // A locked box still scrolls and selects from the keyboard, as it does with the mouse.
+    if (locked)
+        edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void PlainTextAdapter::selectAll()
+{
+    edit_->selectAll();
+}
+
+void PlainTextAdapter::limitTypedText(int position, int added)
+{
+    const int maximum = maxLength();
+    if (settingText_ || maximum <= 0 || added <= 0)
+        return;
+    const int excess = edit_->document()->characterCount() - 1 - maximum;
+    if (excess <= 0)
+        return;
+    // Drop the end of what was just typed or pasted.
+    QTextCursor cursor(edit_->document());
+    const int end = position + added;
+    cursor.setPosition(end - qMin(excess, added));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+RichTextAdapter::RichTextAdapter(QTextBrowser* browser) : WidgetAdapter(browser), browser_(browser)
+{
+}
+
+void RichTextAdapter::attach(Control& control, ControlSite* site)
+{
+    WidgetAdapter::attach(control, site);
+    browser_->viewport()->installEventFilter(&control);
+}
+
+QString RichTextAdapter::caption() const
+{
+    return toCrLf(browser_->toPlainText());
+}
+
+void RichTextAdapter::setCaption(const QString& caption)
+{
+    if (Qt::mightBeRichText(caption))
+        browser_->setHtml(caption);
+    else
+        browser_->setPlainText(fromCrLf(caption));
+}
+
+} // namespace platform

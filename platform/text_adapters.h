@@ -1,0 +1,67 @@
+#pragma once
+// Text boxes (one line, or several lines with CR LF breaks) and rich-text boxes.
+#include "platform/widget_adapter.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTextBrowser;
+
+namespace platform {
+
+class LineTextAdapter : public WidgetAdapter {
+public:
+    explicit LineTextAdapter(QLineEdit* line);
+    void attach(Control& control, ControlSite* site) override;
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    bool locked() const override;
+    void setLocked(bool locked) override;
+    void setMaxLength(int length) override;
+    void selectAll() override;
+    void copyLookFrom(const ControlAdapter& original) override;
+
+protected:
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+
+private:
+    QLineEdit* line_;
+};
+
+class PlainTextAdapter : public WidgetAdapter {
+public:
+    explicit PlainTextAdapter(QPlainTextEdit* edit);
+    void attach(Control& control, ControlSite* site) override;
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    bool locked() const override;
+    void setLocked(bool locked) override;
+    void selectAll() override;
+
+protected:
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+
+private:
+    void limitTypedText(int position, int added);
+
+    QPlainTextEdit* edit_;
+    bool settingText_ = false;
+};
+
+class RichTextAdapter : public WidgetAdapter {
+public:
+    explicit RichTextAdapter(QTextBrowser* browser);
+    void attach(Control& control, ControlSite* site) override;
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+
+protected:
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+
+private:
+    QTextBrowser* browser_;
+};
+
+} // namespace platform

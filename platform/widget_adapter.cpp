@@ -1,0 +1,93 @@
+#include "platform/widget_adapter.h"
+
+#include "platform/control.h"
+
+namespace platform {
+
+void WidgetAdapter::attach(Control& control, ControlSite*)
+{
+    widget_->installEventFilter(&control);
+}
+
+bool WidgetAdapter::enabled() const
+{
+    // The control's own state, whatever its container's.
+    return !widget_ || !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void WidgetAdapter::setEnabled(bool enabled)
+{
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+bool WidgetAdapter::visible() const
+{
+    // As designed or set, whether or not the page is shown: a widget is hidden by itself only
+    // once it was hidden on purpose.
+    return !widget_ || !widget_->isHidden() || !widget_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+void WidgetAdapter::setVisible(bool visible)
+{
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+QString WidgetAdapter::toolTip() const
+{
+    return widget_ ? widget_->toolTip() : QString();
+}
+
+void WidgetAdapter::setToolTip(const QString& tip)
+{
+    if (widget_)
+        widget_->setToolTip(tip);
+}
+
+QColor WidgetAdapter::foreColor() const
+{
+    return widget_ ? widget_->palette().color(QPalette::Active, foreRole()) : QColor();
+}
+
+void WidgetAdapter::setForeColor(const QColor& color)
+{
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    // Disabled controls keep the style's greyed text.
+    palette.setColor(QPalette::Active, foreRole(), color);
+    palette.setColor(QPalette::Inactive, foreRole(), color);
+    widget_->setPalette(palette);
+}
+
+QColor WidgetAdapter::backColor() const
+{
+    return widget_ ? widget_->palette().color(QPalette::Active, backRole()) : QColor();
+}
+
+void WidgetAdapter::setBackColor(const QColor& color)
+{
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, backRole(), color);
+    widget_->setPalette(palette);
+    if (backRole() == QPalette::Window)
+        widget_->setAutoFillBackground(true);
+}
+
+void WidgetAdapter::copyLookFrom(const ControlAdapter& original)
+{
+    QWidget* from = original.widget();
+    if (!from || !widget_)
+        return;
+    widget_->setGeometry(from->geometry());
+    widget_->setFont(from->font());
+    widget_->setPalette(from->palette());
+    widget_->setAutoFillBackground(from->autoFillBackground());
+    widget_->setToolTip(from->toolTip());
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// What every control with a widget shares: the widget's own enabled and shown state, tool tip,
+// colours (in the palette roles its family paints with) and look. A widget that shows no
+// caption keeps the design text here.
+#include "platform/control_adapter.h"
+
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+class WidgetAdapter : public ControlAdapter {
+public:
+    explicit WidgetAdapter(QWidget* widget) : widget_(widget) {}
+
+    void attach(Control& control, ControlSite* site) override;
+    QWidget* widget() const override { return widget_; }
+
+    QString caption() const override { return caption_; }
+    void setCaption(const QString& caption) override { caption_ = caption; }
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
+    bool visible() const override;
+    void setVisible(bool visible) override;
+    QString toolTip() const override;
+    void setToolTip(const QString& tip) override;
+
+    QColor foreColor() const override;
+    void setForeColor(const QColor& color) override;
+    QColor backColor() const override;
+    void setBackColor(const QColor& color) override;
+
+    // Size and place, font, colours and tool tip.
+    void copyLookFrom(const ControlAdapter& original) override;
+
+protected:
+    // Text boxes, combo boxes, rich-text boxes and list views paint text on a base; command
+    // buttons on a button; everything else on the window colour.
+    virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
+    virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
+
+private:
+    QPointer<QWidget> widget_;
+    QString caption_;
+};
+
+} // namespace platform
