@@ -4,10 +4,10 @@
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/session_state.h"
 #include "core/string_table.h"
 #include "core/work_folder.h"
-#include "pages/question1_session_folder.h"
 #include "pages/question1_year.h"
 #include "platform/dialogs.h"
 
@@ -251,7 +251,7 @@ void Question1Page::openSession(const platform::FileChoice& choice)
     if (dot == std::string::npos)
         return;
     const std::string workFolder = core::workFolderOf(path, title.substr(0, dot));
-    if (const std::optional<FolderProblem> problem = sessionFolderProblem(path, workFolder)) {
+    if (const std::optional<core::FolderProblem> problem = core::sessionFolderProblem(path, workFolder)) {
         platform::messageBox(QStringLiteral("The plan cannot be kept in \"%1\": %2.\r\n\r\n"
                                             "Choose a folder where you can save files, such as My Plans.")
                                  .arg(QString::fromStdString(problem->folder), QString::fromStdString(problem->reason)),

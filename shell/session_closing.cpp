@@ -2,12 +2,10 @@
 
 #include "core/runtime_error.h"
 #include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/session_state.h"
 #include "core/string_table.h"
 #include "platform/dialogs.h"
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace shell {
 
@@ -31,14 +29,6 @@ bool keepForLater()
     }
 }
 
-void deleteSession()
-{
-    const core::SessionState& s = core::state();
-    std::remove(s.gsSessionFile.c_str());
-    core::DeleteAnswerFiles();
-    ::rmdir(s.gsWorkFolder.c_str());  // stays when it still holds other files
-}
-
 } // namespace
 
 ClosingDecision closeSession()
@@ -55,7 +45,7 @@ ClosingDecision closeSession()
         platform::messageBox(text(5110), platform::MessageIcon::Question, platform::MessageButtons::YesNo, 1);
     if (remove != platform::MessageAnswer::Yes)
         return ClosingDecision::Stay;
-    deleteSession();
+    core::DeleteSession();
     return ClosingDecision::Close;
 }
 

@@ -5,6 +5,7 @@
 #include "core/runtime_error.h"
 #include "core/saved_session_form.h"
 #include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/session_state.h"
 #include "core/text_file.h"
 #include "core/user_messages.h"

@@ -2,7 +2,7 @@
 // answers form to the main planning application and ends the wizard without a question.
 #include "core/instruction_text.h"
 #include "core/program_folder.h"
-#include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 

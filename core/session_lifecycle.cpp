@@ -1,16 +1,25 @@
-#include "pages/question1_session_folder.h"
+#include "core/session_lifecycle.h"
 
+#include "core/answer_file.h"
 #include "core/atomic_file.h"
 #include "core/runtime_error.h"
+#include "core/session_files.h"
+#include "core/session_state.h"
+#include "core/string_table.h"
+#include "core/text_file.h"
+#include "core/user_messages.h"
+#include "core/work_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
-namespace pages {
+namespace core {
 
 namespace {
 
@@ -34,7 +43,7 @@ std::string folderOf(const std::string& path)
 // any write bit does not stop, but which the wizard's writer refuses all the same.
 std::optional<std::string> cannotCreateFileIn(const std::string& folder)
 {
-    if (core::isReadOnly(folder))
+    if (isReadOnly(folder))
         return std::string(std::strerror(EACCES));
     std::string probe = withoutTrailingSeparator(folder) + "/.wizard-write-check-XXXXXX";
     const int fd = ::mkstemp(probe.data());
@@ -57,9 +66,9 @@ std::optional<FolderProblem> sessionFolderProblem(const std::string& sessionFile
     struct stat link {};
     if (::lstat(sessionFile.c_str(), &link) == 0) {
         try {
-            if (auto refusal = core::writeRefusal(sessionFile))
+            if (auto refusal = writeRefusal(sessionFile))
                 return FolderProblem{sessionFile, std::string(std::strerror(EACCES)) + " (" + *refusal + ")"};
-        } catch (const core::RuntimeError& error) {
+        } catch (const RuntimeError& error) {
             return FolderProblem{sessionFile, error.description()};
         }
     }
@@ -74,4 +83,51 @@ std::optional<FolderProblem> sessionFolderProblem(const std::string& sessionFile
     return std::nullopt;
 }
 
-} // namespace pages
+SessionOpening OpenSessionFile(const std::string& fileTitle, const std::string& fullPath)
+{
+    SessionState& s = state();
+    const auto dot = fileTitle.find('.');
+    if (dot == std::string::npos) {
+        s.gsFileTitle = fileTitle;
+        return SessionOpening::Refused;
+    }
+
+    const bool exists = fileExists(fullPath);
+    if (exists) {
+        // The file is read before anything changes: a file that is not a complete, sound saved
+        // session never becomes the session (so it is never written over by keeping the session
+        // for later), and the session on hand goes on as it was.
+        SessionState read = s;
+        if (!ReadSavedSession(fullPath, read))
+            return SessionOpening::OpeningEnded;
+        s = std::move(read);
+    }
+
+    s.gsFileTitle = fileTitle;
+    s.gsPlanName = fileTitle.substr(0, dot);
+    s.gsSessionFile = fullPath;
+    s.gsWorkFolder = workFolderOf(fullPath, s.gsPlanName);
+    // A folder that exists already is what we want; one that cannot be made shows itself when
+    // a page saves its answers there.
+    ::mkdir(s.gsWorkFolder.c_str(), 0777);
+    s.gbNewBusiness = kFalse;
+
+    if (!exists) {
+        InitGlobals();
+        return SessionOpening::NewSession;
+    }
+    if (fileExists(pageAnswerFilePath(PageId::Question1)))
+        return SessionOpening::SavedSessionRestored;
+    showMessage(loadString(5108) + "\r\n" + loadString(5109), MessageIcon::Critical);
+    return SessionOpening::SavedSessionMissingAnswers;
+}
+
+void DeleteSession()
+{
+    const SessionState& s = state();
+    std::remove(s.gsSessionFile.c_str());
+    DeleteAnswerFiles();
+    ::rmdir(s.gsWorkFolder.c_str());  // stays when it still holds other files
+}
+
+} // namespace core
