@@ -5,6 +5,7 @@
 #include "core/runtime_error.h"
 #include "core/session_files.h"
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "core/text_file.h"
 #include "core/user_messages.h"
@@ -118,7 +119,7 @@ SessionOpening OpenSessionFile(const std::string& fileTitle, const std::string& 
     }
     if (fileExists(pageAnswerFilePath(PageId::Question1)))
         return SessionOpening::SavedSessionRestored;
-    showMessage(loadString(5108) + "\r\n" + loadString(5109), MessageIcon::Critical);
+    showMessage(loadString(strings::kFilesMissing) + "\r\n" + loadString(strings::kFilesMaybeMoved), MessageIcon::Critical);
     return SessionOpening::SavedSessionMissingAnswers;
 }
 

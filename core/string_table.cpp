@@ -1,6 +1,7 @@
 #include "core/string_table.h"
 
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "resources/embedded_resources.h"
 
 #include <charconv>
@@ -93,6 +94,6 @@ std::optional<std::string> findString(int number)
 
 std::string loadString(int number) { return findString(number).value_or(std::string()); }
 
-int wordingOffset() { return isTrue(state().gbNewBusiness) ? 50 : 0; }
+int wordingOffset() { return isTrue(state().gbNewBusiness) ? strings::kNewBusinessWording : 0; }
 
 } // namespace core

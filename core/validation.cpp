@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "core/user_messages.h"
 
@@ -23,7 +24,7 @@ void reject(const std::string& message)
 
 std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 {
-    return loadString(5105) + " " + minimum + " " + loadString(5106) + " " + maximum;
+    return loadString(strings::kRangeAbove) + " " + minimum + " " + loadString(strings::kRangeBelow) + " " + maximum;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

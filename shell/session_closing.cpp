@@ -4,6 +4,7 @@
 #include "core/session_files.h"
 #include "core/session_lifecycle.h"
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "platform/dialogs.h"
 
@@ -36,13 +37,13 @@ ClosingDecision closeSession()
     if (!core::sessionStarted())
         return ClosingDecision::Close;
     const platform::MessageAnswer keep =
-        platform::messageBox(text(5103), platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
+        platform::messageBox(text(core::strings::kKeepSessionForLater), platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
     if (keep == platform::MessageAnswer::Cancel)
         return ClosingDecision::Stay;
     if (keep == platform::MessageAnswer::Yes)
         return keepForLater() ? ClosingDecision::Close : ClosingDecision::Stay;
     const platform::MessageAnswer remove =
-        platform::messageBox(text(5110), platform::MessageIcon::Question, platform::MessageButtons::YesNo, 1);
+        platform::messageBox(text(core::strings::kSessionWillBeDeleted), platform::MessageIcon::Question, platform::MessageButtons::YesNo, 1);
     if (remove != platform::MessageAnswer::Yes)
         return ClosingDecision::Stay;
     core::DeleteSession();
