@@ -2,6 +2,7 @@
 
 #include "core/answer_file.h"
 #include "core/atomic_file.h"
+#include "core/path_parts.h"
 #include "core/runtime_error.h"
 #include "core/session_files.h"
 #include "core/session_state.h"
@@ -29,14 +30,6 @@ std::string withoutTrailingSeparator(std::string folder)
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // The reason a new file cannot be made in the folder; nothing when it can. The attempt tells

@@ -1,5 +1,6 @@
 #include "core/validation.h"
 
+#include "core/ascii_text.h"
 #include "core/numbers.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
@@ -28,8 +29,6 @@ std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 {
     return loadString(strings::kRangeAbove) + " " + minimum + " " + loadString(strings::kRangeBelow) + " " + maximum;
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A whole percentage as typed: digits, a leading "-" and a trailing "%" allowed; a lone "-" or
 // "%" is not one. "-%" is: its leading number is 0, so it reads as "0%".

@@ -1,5 +1,6 @@
 #include "core/work_folder.h"
 
+#include "core/ascii_text.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
 #include "core/text_file.h"
@@ -14,11 +15,6 @@
 namespace core {
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 // Case-insensitive name order; names that differ only in case keep a fixed order.
 bool listedBefore(const std::string& a, const std::string& b)

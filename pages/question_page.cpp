@@ -5,6 +5,7 @@
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
+#include "core/template_file_name.h"
 #include "core/validation.h"
 #include "pages/field_colours.h"
 #include "pages/page_host.h"
@@ -40,11 +41,6 @@ QString formNameOf(core::PageId id)
 QPixmap completionPicture(bool complete)
 {
     return platform::loadPicture(complete ? "Template/Images/Complete.bmp" : "Template/Images/Progress.bmp");
-}
-
-std::string wordingLetter()
-{
-    return core::isTrue(core::state().gbNewBusiness) ? "n" : "e";
 }
 
 } // namespace
@@ -189,7 +185,9 @@ std::string QuestionPage::exampleFileStem() const
 
 std::string QuestionPage::exampleFile() const
 {
-    return core::programPath("Template/Examples/e-" + wordingLetter() + "x" + exampleFileStem() + ".txt");
+    return core::programPath("Template/Examples/"
+                             + core::templateFileName(core::TemplateFile::Example, exampleFileStem(),
+                                                      core::isTrue(core::state().gbNewBusiness)));
 }
 
 bool QuestionPage::SaveFile()
