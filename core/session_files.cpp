@@ -65,7 +65,7 @@ void ResetSession()
 void DeleteAnswerFiles()
 {
     try {
-        deleteFiles(pageAnswerFiles());
+        deleteFiles(pageAnswerFiles(state().gsWorkFolder, state().gsPlanName));
     } catch (const RuntimeError&) {
         // A work folder that cannot be listed holds nothing this can delete.
     }
@@ -73,11 +73,12 @@ void DeleteAnswerFiles()
 
 void CreateFile()
 {
-    const std::string sessionFile = state().gsSessionFile;
+    const SessionState& s = state();
+    const std::string sessionFile = s.gsSessionFile;
     std::vector<std::string> pageFiles;
     std::string answersForm;
     try {
-        pageFiles = pageAnswerFiles();
+        pageFiles = pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
         for (const std::string& path : pageFiles) {
             answersForm += readFileBytes(path);
             answersForm += "\r\n";

@@ -9,6 +9,7 @@
 #include "core/session_state.h"
 #include "core/text_file.h"
 #include "core/user_messages.h"
+#include "core/work_folder.h"
 
 #include "file_fixtures.h"
 
@@ -694,6 +695,20 @@ TEST_F(SessionFiles, DeletingTakesOnlyThisPlansPageAnswerFiles)
 
     EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt", "Acme-q1.txt.bak",
                                                             "Acme-q1.tx", ".Acme-q1.txt.4242.1", "Acme-q9.txt"}));
+}
+
+// The listing reads the folder and plan it is given, not the session on hand.
+TEST_F(SessionFiles, PageAnswerFilesAreListedForTheFolderAndPlanGiven)
+{
+    chooseSession();
+    for (const char* name : {"Other-q2.txt", "other-Q10.txt", "Other-q1.txt", "Acme-q1.txt"})
+        writeBytes(pageFile(name), "[x]\r\n");
+    resetSessionState();
+
+    EXPECT_EQ(pageAnswerFiles(workFolder() + "/", "Other"),
+              (std::vector<std::string>{pageFile("Other-q1.txt"), pageFile("other-Q10.txt"), pageFile("Other-q2.txt")}));
+    EXPECT_TRUE(pageAnswerFiles("", "Other").empty());
+    EXPECT_TRUE(pageAnswerFiles(plans / "Otherb/", "Other").empty());
 }
 
 TEST_F(SessionFiles, FileThatCannotBeDeletedIsSkippedAndTheOthersStillGo)
