@@ -1,5 +1,5 @@
 #pragma once
-// The folder that holds a path, as the file system calls take it.
+// The parts of a path as the file system calls take them.
 #include <string>
 
 namespace core {
@@ -19,6 +19,15 @@ inline std::string nameOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A folder without the "/" that ends it ("/plans/Acmeb/" gives "/plans/Acmeb"); the root
+// folder stays "/".
+inline std::string withoutTrailingSlash(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
 }
 
 } // namespace core

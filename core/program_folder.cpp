@@ -47,10 +47,7 @@ std::string programFolder()
 
 void setProgramFolder(const std::string& folder)
 {
-    std::string f = folder;
-    while (f.size() > 1 && f.back() == '/')
-        f.pop_back();
-    folderOverride() = f;
+    folderOverride() = withoutTrailingSlash(folder);
 }
 
 std::string resolveCaseInsensitive(const std::string& path)

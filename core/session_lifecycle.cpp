@@ -25,13 +25,6 @@ namespace core {
 
 namespace {
 
-std::string withoutTrailingSeparator(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-
 // The reason a new file cannot be made in the folder; nothing when it can. The attempt tells
 // for a read-only or immutable folder; the permission bits tell for root, whom a folder without
 // any write bit does not stop, but which the wizard's writer refuses all the same.
@@ -39,7 +32,7 @@ std::optional<std::string> cannotCreateFileIn(const std::string& folder)
 {
     if (isReadOnly(folder))
         return std::string(std::strerror(EACCES));
-    std::string probe = withoutTrailingSeparator(folder) + "/.wizard-write-check-XXXXXX";
+    std::string probe = withoutTrailingSlash(folder) + "/.wizard-write-check-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0)
         return std::string(std::strerror(errno));
@@ -66,7 +59,7 @@ std::optional<FolderProblem> sessionFolderProblem(const std::string& sessionFile
             return FolderProblem{sessionFile, error.description()};
         }
     }
-    const std::string work = withoutTrailingSeparator(workFolder);
+    const std::string work = withoutTrailingSlash(workFolder);
     struct stat info {};
     if (::stat(work.c_str(), &info) != 0)
         return std::nullopt;   // made when the session opens, in a folder that takes new files

@@ -33,6 +33,11 @@ TEST(PathParts, FolderAndNameOfAPath)
         EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
         EXPECT_EQ(nameOf(c.path), c.name) << c.path;
     }
+    EXPECT_EQ(withoutTrailingSlash("/plans/Acmeb/"), "/plans/Acmeb");
+    EXPECT_EQ(withoutTrailingSlash("/plans//"), "/plans");
+    EXPECT_EQ(withoutTrailingSlash("/plans"), "/plans");
+    EXPECT_EQ(withoutTrailingSlash("/"), "/");
+    EXPECT_EQ(withoutTrailingSlash(""), "");
 }
 
 TEST(AsciiText, CaseIsFoldedForAsciiLettersOnly)
