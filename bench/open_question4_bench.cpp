@@ -7,7 +7,7 @@
 // The program folder defaults to the build's own (../program beside this executable).
 #include "core/page_id.h"
 #include "core/program_folder.h"
-#include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/session_state.h"
 #include "pages/wizard_page.h"
 #include "shell/main_frame.h"

@@ -1,6 +1,8 @@
 #include "core/answers_form.h"
 
+#include "core/ascii_text.h"
 #include "core/code_page.h"
+#include "core/text_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,22 +19,6 @@ bool isBinary(std::string_view bytes)
     });
 }
 
-std::vector<std::string_view> splitLines(std::string_view bytes)
-{
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const auto lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (lf == std::string_view::npos)
-            break;
-        bytes.remove_prefix(lf + 1);
-    }
-    return lines;
-}
-
 bool isCaptionLine(std::string_view line)
 {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']'
@@ -45,8 +31,6 @@ std::string_view withoutTrailingSpace(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Compares text by characters and runs of digits by their value (leading zeros ignored).
 bool naturalLess(std::string_view a, std::string_view b)
@@ -92,7 +76,7 @@ AnswersForm parseAnswersForm(std::string_view fileBytes)
         form.problem = AnswersFormProblem::NotText;
         return form;
     }
-    for (std::string_view line : splitLines(fileBytes)) {
+    for (std::string_view line : linesEndedByLf(fileBytes)) {
         if (withoutTrailingSpace(line).empty())
             continue;
         if (isCaptionLine(line)) {

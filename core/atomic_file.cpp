@@ -1,5 +1,6 @@
 #include "core/atomic_file.h"
 
+#include "core/path_parts.h"
 #include "core/runtime_error.h"
 
 #include <fcntl.h>
@@ -13,20 +14,6 @@
 namespace core {
 
 namespace {
-
-// The folder that holds `path` ("." for a bare name) and the name within it.
-struct PathParts {
-    std::string folder;
-    std::string name;
-};
-
-PathParts splitPath(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {".", path};
-    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
-}
 
 // The permissions a replaced file keeps; nothing for a new file, which gets 0666 less the umask
 // from its creation.
@@ -43,10 +30,10 @@ std::optional<mode_t> permissionsOf(const std::string& path)
 // answer files takes it for one; the target's name is shortened in it so that the temporary
 // name stays within the length a file name may have whenever the target's name does. A name
 // left behind by an earlier run is passed over.
-int createTemporary(const PathParts& parts, std::string& temporary)
+int createTemporary(const std::string& path, std::string& temporary)
 {
     static unsigned counter = 0;
-    const std::string stem = parts.folder + "/." + parts.name.substr(0, 200) + "." + std::to_string(::getpid()) + ".";
+    const std::string stem = folderOf(path) + "/." + nameOf(path).substr(0, 200) + "." + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = stem + std::to_string(++counter);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -100,8 +87,8 @@ std::string writeTarget(const std::string& path)
             return target;   // gone since: the write then sees what is there
         link.resize(static_cast<std::size_t>(n));
         if (!link.empty() && link.front() != '/') {
-            const PathParts parts = splitPath(target);
-            link = (parts.folder == "/" ? std::string() : parts.folder) + "/" + link;
+            const std::string folder = folderOf(target);
+            link = (folder == "/" ? std::string() : folder) + "/" + link;
         }
         target = link;
     }
@@ -121,7 +108,7 @@ std::optional<std::string> writeRefusal(const std::string& path)
     // A folder standing where the file goes is not read-only: the rename says what is wrong.
     if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && readOnlyEntry(target, st))
         return "the file \"" + target + "\" is read-only";
-    const std::string folder = splitPath(target).folder;
+    const std::string folder = folderOf(target);
     if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && readOnlyEntry(folder, st))
         return "the folder \"" + folder + "\" is read-only";
     return std::nullopt;
@@ -134,10 +121,9 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     const std::string path = writeTarget(requested);
     if (const std::optional<std::string> refusal = writeRefusal(path))
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
-    const PathParts parts = splitPath(path);
     const std::optional<mode_t> mode = permissionsOf(path);
     std::string temporary;
-    const int fd = createTemporary(parts, temporary);
+    const int fd = createTemporary(path, temporary);
     if (fd < 0)
         fail(errno);
 
@@ -164,7 +150,7 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     }
     // Make the rename itself durable. The new content is in place whatever this returns, so a
     // folder that cannot be synchronised (some file systems refuse it) is not a failure.
-    const int folder = ::open(parts.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

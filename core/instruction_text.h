@@ -13,7 +13,4 @@ std::string gsInstruction(const std::string& name);
 // The instruction file of a page: "e-" + (n new / e existing) + "i" + stem + ".txt".
 std::string instructionFileName(const std::string& stem, bool newBusiness);
 
-// Reads a whole text file as Windows-1252 into UTF-8; throws core::RuntimeError on failure.
-std::string readTextFile(const std::string& path);
-
 } // namespace core

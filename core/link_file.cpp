@@ -4,12 +4,10 @@
 #include "core/numbers.h"
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "core/template_file_name.h"
+#include "core/text_file.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
 
 namespace core {
@@ -67,53 +65,21 @@ FieldDefinition parseLine(std::string_view line, bool customType, std::string_vi
     return definition;
 }
 
-std::string readWholeFile(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const RuntimeError error = errorFromErrno(errno);
-        throw RuntimeError(error.number(), error.description() + ": " + path);
-    }
-    std::string bytes;
-    std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const RuntimeError error = errorFromErrno(errno);
-            ::close(fd);
-            throw RuntimeError(error.number(), error.description() + ": " + path);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
-}
-
 } // namespace
 
 std::string linkFilePath(std::string_view fileStem)
 {
-    const char wording = isTrue(state().gbNewBusiness) ? 'n' : 'e';
-    return programPath(std::string("Template/Link/e-") + wording + 'l' + std::string(fileStem) + ".txt");
+    return programPath("Template/Link/" + templateFileName(TemplateFile::Link, fileStem, isTrue(state().gbNewBusiness)));
 }
 
 std::vector<FieldDefinition> parseLinkFile(std::string_view bytes, bool customType,
                                            std::string_view sourceName, std::size_t lineLimit)
 {
     std::vector<FieldDefinition> definitions;
-    std::size_t lineNumber = 0;
-    while (!bytes.empty() && definitions.size() < lineLimit) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        ++lineNumber;
-        definitions.push_back(parseLine(cp1252ToUtf8(line), customType, sourceName, lineNumber));
+    for (const std::string_view line : linesEndedByLf(bytes)) {
+        if (definitions.size() == lineLimit)
+            break;
+        definitions.push_back(parseLine(cp1252ToUtf8(line), customType, sourceName, definitions.size() + 1));
     }
     return definitions;
 }
@@ -121,7 +87,7 @@ std::vector<FieldDefinition> parseLinkFile(std::string_view bytes, bool customTy
 std::vector<FieldDefinition> readLinkFile(std::string_view fileStem, std::size_t lineLimit)
 {
     const std::string path = linkFilePath(fileStem);
-    return parseLinkFile(readWholeFile(path), isTrue(state().gbCustomType), path, lineLimit);
+    return parseLinkFile(readFileBytes(path), isTrue(state().gbCustomType), path, lineLimit);
 }
 
 void storeFieldRule(int fieldIndex, const FieldRule& rule)

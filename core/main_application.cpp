@@ -1,9 +1,8 @@
 #include "core/main_application.h"
 
+#include "core/ascii_text.h"
 #include "core/process_start.h"
 #include "core/program_folder.h"
-
-#include <strings.h>
 
 #include <algorithm>
 #include <string_view>
@@ -20,7 +19,7 @@ std::size_t executableEnd(const std::string& line)
     constexpr std::string_view kSuffix = ".exe";
     for (std::size_t at = 0; at + kSuffix.size() <= line.size(); ++at) {
         const std::size_t end = at + kSuffix.size();
-        if (::strncasecmp(line.c_str() + at, kSuffix.data(), kSuffix.size()) == 0
+        if (equalsIgnoringCase(std::string_view(line).substr(at, kSuffix.size()), kSuffix)
             && (end == line.size() || line[end] == ' '))
             return end;
     }
@@ -62,9 +61,9 @@ std::optional<MainApplicationRequest> parseMainApplicationArguments(const std::v
     if (args.empty())
         return MainApplicationRequest{};
     MainApplicationRequest request;
-    if (::strcasecmp(args.front().c_str(), "-q") == 0)
+    if (equalsIgnoringCase(args.front(), "-q"))
         request.which = MainApplicationSwitch::Answers;
-    else if (::strcasecmp(args.front().c_str(), "-ns") != 0)
+    else if (!equalsIgnoringCase(args.front(), "-ns"))
         return std::nullopt;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (i > 1)

@@ -1,6 +1,7 @@
 // Reading numbers from texts: typed amounts, currency and the leading number of saved values.
 #include "core/numbers.h"
 
+#include "core/ascii_text.h"
 #include "core/runtime_error.h"
 
 #include <cerrno>
@@ -23,8 +24,6 @@ struct DecimalNumber {
     std::string digits;
     long exponent = 0;
 };
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view trimSpaces(std::string_view text)
 {

@@ -1,7 +1,9 @@
 #include "core/program_folder.h"
 
+#include "core/ascii_text.h"
+#include "core/path_parts.h"
+
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +26,7 @@ std::string executableFolder()
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
         return ".";
-    std::string path(buffer, static_cast<std::size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
+    return folderOf(std::string(buffer, static_cast<std::size_t>(n)));
 }
 
 bool exists(const std::string& path)
@@ -47,25 +47,20 @@ std::string programFolder()
 
 void setProgramFolder(const std::string& folder)
 {
-    std::string f = folder;
-    while (f.size() > 1 && f.back() == '/')
-        f.pop_back();
-    folderOverride() = f;
+    folderOverride() = withoutTrailingSlash(folder);
 }
 
 std::string resolveCaseInsensitive(const std::string& path)
 {
     if (exists(path))
         return path;
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* d = ::opendir(dir.c_str());
+    const std::string name = nameOf(path);
+    DIR* d = ::opendir(folderOf(path).c_str());
     if (!d)
         return path;
     std::string found;
     while (dirent* entry = ::readdir(d)) {
-        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+        if (equalsIgnoringCase(entry->d_name, name)) {
             found = entry->d_name;
             break;
         }
@@ -73,7 +68,7 @@ std::string resolveCaseInsensitive(const std::string& path)
     ::closedir(d);
     if (found.empty())
         return path;
-    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + found;
+    return path.substr(0, path.size() - name.size()) + found;
 }
 
 std::string programPath(const std::string& relative)

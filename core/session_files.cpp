@@ -8,15 +8,12 @@
 #include "core/runtime_error.h"
 #include "core/saved_session_form.h"
 #include "core/session_state.h"
-#include "core/string_table.h"
 #include "core/text_file.h"
 #include "core/user_messages.h"
 #include "core/work_folder.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>
 #include <vector>
 
 namespace core {
@@ -32,67 +29,24 @@ void deleteFiles(const std::vector<std::string>& paths)
         ::unlink(path.c_str());
 }
 
-// Reads the saved-session form of a file into `s`, taking the values only when the reading is
-// complete and sound; false otherwise (also when the file cannot be read), `s` then as it was.
-bool readSavedSessionInto(const std::string& file, SessionState& s)
-{
-    try {
-        return readSavedSessionLines(readTextLines(file), s) == SavedSessionReading::Complete;
-    } catch (const RuntimeError&) {
-        // A file that cannot be read is reported like one that cannot be understood.
-        return false;
-    }
-}
-
 } // namespace
 
-SessionOpening OpenSessionFile(const std::string& fileTitle, const std::string& fullPath)
+bool ReadSavedSession(const std::string& file, SessionState& into)
 {
-    SessionState& s = state();
-    const std::string previousTitle = std::exchange(s.gsFileTitle, fileTitle);
-    const auto dot = fileTitle.find('.');
-    if (dot == std::string::npos)
-        return SessionOpening::Refused;
-
-    const bool exists = fileExists(fullPath);
-    if (exists) {
-        // The file is read before anything changes: a file that is not a complete, sound saved
-        // session never becomes the session (so it is never written over by keeping the session
-        // for later), and the session on hand goes on as it was.
-        SessionState read = s;
-        if (!readSavedSessionInto(fullPath, read)) {
-            s.gsFileTitle = previousTitle;
-            showMessage(kCorruptFileMessage, MessageIcon::Critical);
-            return SessionOpening::OpeningEnded;
-        }
-        s = std::move(read);
+    bool complete = false;
+    try {
+        complete = readSavedSessionLines(readTextLines(file), into) == SavedSessionReading::Complete;
+    } catch (const RuntimeError&) {
+        // A file that cannot be read is reported like one that cannot be understood.
     }
-
-    s.gsFileTitle = fileTitle;
-    s.gsPlanName = fileTitle.substr(0, dot);
-    s.gsSessionFile = fullPath;
-    s.gsWorkFolder = workFolderOf(fullPath, s.gsPlanName);
-    // A folder that exists already is what we want; one that cannot be made shows itself when
-    // a page saves its answers there.
-    ::mkdir(s.gsWorkFolder.c_str(), 0777);
-    s.gbNewBusiness = kFalse;
-
-    if (!exists) {
-        InitGlobals();
-        return SessionOpening::NewSession;
-    }
-    if (fileExists(pageAnswerFilePath(PageId::Question1)))
-        return SessionOpening::SavedSessionRestored;
-    showMessage(loadString(5108) + "\r\n" + loadString(5109), MessageIcon::Critical);
-    return SessionOpening::SavedSessionMissingAnswers;
+    if (!complete)
+        showMessage(kCorruptFileMessage, MessageIcon::Critical);
+    return complete;
 }
 
 bool ReadSavedSession(const std::string& file)
 {
-    const bool complete = readSavedSessionInto(file, state());
-    if (!complete)
-        showMessage(kCorruptFileMessage, MessageIcon::Critical);
-    return complete;
+    return ReadSavedSession(file, state());
 }
 
 void WriteSavedSession()
@@ -111,7 +65,7 @@ void ResetSession()
 void DeleteAnswerFiles()
 {
     try {
-        deleteFiles(pageAnswerFiles());
+        deleteFiles(pageAnswerFiles(state().gsWorkFolder, state().gsPlanName));
     } catch (const RuntimeError&) {
         // A work folder that cannot be listed holds nothing this can delete.
     }
@@ -119,11 +73,12 @@ void DeleteAnswerFiles()
 
 void CreateFile()
 {
-    const std::string sessionFile = state().gsSessionFile;
+    const SessionState& s = state();
+    const std::string sessionFile = s.gsSessionFile;
     std::vector<std::string> pageFiles;
     std::string answersForm;
     try {
-        pageFiles = pageAnswerFiles();
+        pageFiles = pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
         for (const std::string& path : pageFiles) {
             answersForm += readFileBytes(path);
             answersForm += "\r\n";

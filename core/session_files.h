@@ -1,38 +1,12 @@
 #pragma once
-// The session's files: choosing a session file, the saved-session form (keeping a session for
-// later and reading it back), resetting and deleting a session, and Finish, which joins the
-// page answer files into the answers form and hands it to the main planning application.
+// The session's files: the saved-session form (keeping a session for later and reading it
+// back), resetting a session, and Finish, which joins the page answer files into the answers
+// form and hands it to the main planning application.
+#include "core/session_state.h"
+
 #include <string>
 
 namespace core {
-
-// What Question 1 does after OpenSessionFile.
-enum class SessionOpening {
-    Refused,                     // the title has no "."; only gsFileTitle changed; no message
-    NewSession,                  // no file yet: fresh session state; show gsSessionFile
-    SavedSessionRestored,        // saved session read: fill Question 1 from its answer file
-    SavedSessionMissingAnswers,  // saved session read, no Question 1 answer file: the message
-                                 // 5108 / 5109 was shown; show gsSessionFile
-    OpeningEnded,                // the file is no complete, sound saved session (an answers
-                                 // form, a reset session, another program's file, a value that
-                                 // cannot be converted or a plan dimension out of range, a file
-                                 // that cannot be read): the "invalide or corrupted" message was
-                                 // shown, and nothing changed: the session on hand goes on
-};
-
-// Makes the chosen file the session: the session identity, the work folder (created when
-// missing), gbNewBusiness cleared, then a fresh session state for a new name or the
-// saved-session form read back for an existing file.
-//
-// An existing file is read first, before anything changes, and becomes the session only when
-// it is a saved session read whole (see readSavedSessionLines: its first line carries
-// "Question1=", every key has its line, every value converts and every plan dimension lies
-// within what Questions 3 and 3a can set). Any other file, such as the answers form of a
-// finished plan of any length, is never taken: the message is shown and the session on hand
-// goes on: its identity (gsFileTitle, gsSessionFile, gsPlanName, gsWorkFolder), gbNewBusiness
-// and every value of the session state stay as they were, no work folder is made, and since
-// the file does not become gsSessionFile it is never written over.
-SessionOpening OpenSessionFile(const std::string& fileTitle, const std::string& fullPath);
 
 // Reads the saved-session form of a file into the session state (see readSavedSessionLines).
 // When the file cannot be read, is no saved session (its first line does not carry
@@ -41,6 +15,9 @@ SessionOpening OpenSessionFile(const std::string& fileTitle, const std::string& 
 // corrupted." and returns false; the session state is then exactly as it was (nothing of a
 // half-read file is taken).
 bool ReadSavedSession(const std::string& file);
+
+// The same into `into`, which is left exactly as it was when the file is refused.
+bool ReadSavedSession(const std::string& file, SessionState& into);
 
 // Writes the saved-session form to gsSessionFile, never leaving it half written; when the
 // session file is a symbolic link, the file it leads to is written and the link stays. Throws

@@ -1,6 +1,8 @@
 #include "core/string_table.h"
 
 #include "core/session_state.h"
+#include "core/string_numbers.h"
+#include "core/text_file.h"
 #include "resources/embedded_resources.h"
 
 #include <charconv>
@@ -53,14 +55,8 @@ ParsedStringTable parseStringTable(std::string_view text)
         text.remove_prefix(kByteOrderMark.size());
 
     int lineNumber = 0;
-    while (!text.empty()) {
+    for (const std::string_view line : linesEndedByLf(text)) {
         ++lineNumber;
-        const std::size_t lineEnd = text.find('\n');
-        std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-
         if (line.empty() || line.front() == '#')
             continue;
         const std::size_t tab = line.find('\t');
@@ -93,6 +89,6 @@ std::optional<std::string> findString(int number)
 
 std::string loadString(int number) { return findString(number).value_or(std::string()); }
 
-int wordingOffset() { return isTrue(state().gbNewBusiness) ? 50 : 0; }
+int wordingOffset() { return isTrue(state().gbNewBusiness) ? strings::kNewBusinessWording : 0; }
 
 } // namespace core

@@ -18,11 +18,22 @@ bool fileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// The error of a failed system call on `path`, naming it.
+RuntimeError fileError(int err, const std::string& path)
+{
+    const RuntimeError error = errorFromErrno(err);
+    return RuntimeError(error.number(), error.description() + ": " + path);
+}
+
+} // namespace
+
 std::string readFileBytes(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw errorFromErrno(errno);
+        throw fileError(errno, path);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -34,7 +45,7 @@ std::string readFileBytes(const std::string& path)
                 continue;
             const int err = errno;
             ::close(fd);
-            throw errorFromErrno(err);
+            throw fileError(err, path);
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -60,9 +71,30 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
+std::vector<std::string_view> linesEndedByLf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (lf == std::string_view::npos)
+            break;
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::string readTextFile(const std::string& path)
+{
+    return cp1252ToUtf8(readFileBytes(path));
+}
+
 std::vector<std::string> readTextLines(const std::string& path)
 {
-    return splitLines(cp1252ToUtf8(readFileBytes(path)));
+    return splitLines(readTextFile(path));
 }
 
 std::string textFileBytes(const std::vector<std::string>& lines)

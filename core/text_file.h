@@ -10,12 +10,20 @@ namespace core {
 // Whether an entry that is not a folder exists at `path`.
 bool fileExists(const std::string& path);
 
-// The whole file as bytes. Throws core::RuntimeError (53 for a missing file, 75 for a folder).
+// The whole file as bytes. Throws core::RuntimeError (53 for a missing file, 75 for a folder)
+// whose description is the error's text and the path, "File not found: /plans/Acmeb/x.txt".
 std::string readFileBytes(const std::string& path);
+
+// The whole file converted from Windows-1252, line ends kept. Throws like readFileBytes.
+std::string readTextFile(const std::string& path);
 
 // The lines of a text: each ends at CR LF, at a lone CR or at a lone LF; a last line without
 // an end counts; an empty text has no line.
 std::vector<std::string> splitLines(std::string_view text);
+
+// The lines of a text that ends its lines with LF: a CR just before the LF is dropped, a lone
+// CR stays in its line; a last line without an end counts; an empty text has no line.
+std::vector<std::string_view> linesEndedByLf(std::string_view text);
 
 // The lines of a file, converted from Windows-1252. Throws like readFileBytes.
 std::vector<std::string> readTextLines(const std::string& path);

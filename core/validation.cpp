@@ -1,12 +1,15 @@
 #include "core/validation.h"
 
+#include "core/ascii_text.h"
 #include "core/numbers.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "core/user_messages.h"
 
 #include <cmath>
+#include <utility>
 
 namespace core {
 
@@ -15,18 +18,17 @@ namespace {
 constexpr const char* kIncorrectValue = "Enter a correct value";
 constexpr const char* kPercentFormat = "0%";
 
-void reject(const std::string& message)
+// A rejected value: the message is shown and the field gets the safe value.
+FieldCheck reject(const std::string& message, std::string safeValue)
 {
-    state().gbValueOk = kFalse;
     showMessage(message, MessageIcon::Critical);
+    return {std::move(safeValue), false};
 }
 
 std::string rangeMessage(const std::string& minimum, const std::string& maximum)
 {
-    return loadString(5105) + " " + minimum + " " + loadString(5106) + " " + maximum;
+    return loadString(strings::kRangeAbove) + " " + minimum + " " + loadString(strings::kRangeBelow) + " " + maximum;
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A whole percentage as typed: digits, a leading "-" and a trailing "%" allowed; a lone "-" or
 // "%" is not one. "-%" is: its leading number is 0, so it reads as "0%".
@@ -48,35 +50,29 @@ std::string percentText(const std::string& text)
     return formatNumber(leadingNumber(text) / 100, kPercentFormat);
 }
 
-std::string validatePercentage(const std::string& value, const FieldRule& rule)
+FieldCheck checkPercentage(const std::string& value, const FieldRule& rule)
 {
     if (value.empty())
-        return kPercentFormat;
-    if (!isPercentageText(value)) {
-        reject(kIncorrectValue);
-        return kPercentFormat;
-    }
+        return {kPercentFormat};
+    if (!isPercentageText(value))
+        return reject(kIncorrectValue, kPercentFormat);
     const std::string minimum = percentText(rule.MinValue);
     const std::string maximum = percentText(rule.MaxValue);
-    if (!std::isfinite(leadingNumber(value))) {  // more digits than any number holds
-        reject(rangeMessage(minimum, maximum));
-        return kPercentFormat;
-    }
+    if (!std::isfinite(leadingNumber(value)))  // more digits than any number holds
+        return reject(rangeMessage(minimum, maximum), kPercentFormat);
     const std::string result = percentText(value);
     // Compared by the leading numbers of the texts as shown, so the display's rounding counts.
     const double number = leadingNumber(result);
-    if (!(leadingNumber(minimum) <= number && number <= leadingNumber(maximum))) {
-        reject(rangeMessage(minimum, maximum));
-        return kPercentFormat;
-    }
-    return result;
+    if (!(leadingNumber(minimum) <= number && number <= leadingNumber(maximum)))
+        return reject(rangeMessage(minimum, maximum), kPercentFormat);
+    return {result};
 }
 
-std::string validateAmount(const std::string& value, const FieldRule& rule)
+FieldCheck checkAmount(const std::string& value, const FieldRule& rule)
 {
     constexpr const char* kSafeAmount = "$0";
     if (value.empty() || value == kSafeAmount)
-        return kSafeAmount;
+        return {kSafeAmount};
     const std::string result = formatText(value, rule.Format);
     const std::string minimum = formatText(rule.MinValue, rule.Format);
     const std::string maximum = formatText(rule.MaxValue, rule.Format);
@@ -84,36 +80,41 @@ std::string validateAmount(const std::string& value, const FieldRule& rule)
         // Compared as the texts show them, so a value is compared after the format's rounding.
         const Currency amount = toCurrency(result);
         if (toCurrency(minimum) <= amount && amount <= toCurrency(maximum))
-            return result;
-        reject(rangeMessage(minimum, maximum));
+            return {result};
+        return reject(rangeMessage(minimum, maximum), kSafeAmount);
     } catch (const RuntimeError& error) {
-        reject(error.number() == ErrorNumber::Overflow ? rangeMessage(minimum, maximum) : kIncorrectValue);
+        return reject(error.number() == ErrorNumber::Overflow ? rangeMessage(minimum, maximum) : kIncorrectValue,
+                      kSafeAmount);
     }
-    return kSafeAmount;
 }
 
 } // namespace
 
-std::string ValidateField(const std::string& value, int fieldIndex)
+FieldCheck checkField(const std::string& value, int fieldIndex)
 {
-    state().gbValueOk = kTrue;
     const auto& rules = state().gaFieldRule;
     if (fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= rules.size())
-        return value;  // a field without a rule holds free text
+        return {value};  // a field without a rule holds free text
     // A copy: the message box's event loop may let another page replace the table.
     const FieldRule rule = rules[static_cast<std::size_t>(fieldIndex)];
 
     if (rule.Format == "?" || rule.Format == "*")
-        return value;
+        return {value};
     if (rule.Format == "#") {
         if (isNumeric(value))
-            return value;
-        reject(kIncorrectValue);
-        return "0";
+            return {value};
+        return reject(kIncorrectValue, "0");
     }
     if (rule.Format == kPercentFormat)
-        return validatePercentage(value, rule);
-    return validateAmount(value, rule);
+        return checkPercentage(value, rule);
+    return checkAmount(value, rule);
+}
+
+std::string ValidateField(const std::string& value, int fieldIndex)
+{
+    FieldCheck check = checkField(value, fieldIndex);
+    state().gbValueOk = toBoolean(check.ok);
+    return std::move(check.text);
 }
 
 } // namespace core

@@ -1,7 +1,7 @@
 #include "core/work_folder.h"
 
+#include "core/ascii_text.h"
 #include "core/runtime_error.h"
-#include "core/session_state.h"
 #include "core/text_file.h"
 
 #include <dirent.h>
@@ -14,11 +14,6 @@
 namespace core {
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 // Case-insensitive name order; names that differ only in case keep a fixed order.
 bool listedBefore(const std::string& a, const std::string& b)
@@ -48,13 +43,12 @@ bool isPageAnswerFileName(std::string_view fileName, std::string_view planName)
         && equalsIgnoringCase(fileName.substr(fileName.size() - kEnding.size()), kEnding);
 }
 
-std::vector<std::string> pageAnswerFiles()
+std::vector<std::string> pageAnswerFiles(const std::string& workFolder, std::string_view planName)
 {
-    const SessionState& s = state();
-    if (s.gsWorkFolder.empty())
+    if (workFolder.empty())
         return {};  // no session chosen
     std::vector<std::string> names;
-    DIR* folder = ::opendir(s.gsWorkFolder.c_str());
+    DIR* folder = ::opendir(workFolder.c_str());
     if (!folder) {
         if (errno == ENOENT)
             return {};
@@ -63,7 +57,7 @@ std::vector<std::string> pageAnswerFiles()
     errno = 0;
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        if (isPageAnswerFileName(name, s.gsPlanName) && fileExists(s.gsWorkFolder + name))
+        if (isPageAnswerFileName(name, planName) && fileExists(workFolder + name))
             names.push_back(name);
         errno = 0;
     }
@@ -75,7 +69,7 @@ std::vector<std::string> pageAnswerFiles()
     std::vector<std::string> paths;
     paths.reserve(names.size());
     for (const std::string& name : names)
-        paths.push_back(s.gsWorkFolder + name);
+        paths.push_back(workFolder + name);
     return paths;
 }
 

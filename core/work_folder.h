@@ -13,11 +13,11 @@ std::string workFolderOf(const std::string& sessionFile, const std::string& plan
 // Whether a file name is <plan name>-q<anything>.txt, compared without regard to ASCII case.
 bool isPageAnswerFileName(std::string_view fileName, std::string_view planName);
 
-// Full paths of the session's page answer files in its work folder, in the order of their
-// names compared without regard to case ("-q1", "-q10" ... "-q16", "-q2", "-q3", "-q3a" ...).
-// Folders are left out; other plans' files and other files are never included. A missing work
-// folder, or no session at all, holds none; a folder that cannot be read throws
-// core::RuntimeError.
-std::vector<std::string> pageAnswerFiles();
+// Full paths of a plan's page answer files in its work folder (which ends with '/'), in the
+// order of their names compared without regard to case ("-q1", "-q10" ... "-q16", "-q2",
+// "-q3", "-q3a" ...). Folders are left out; other plans' files and other files are never
+// included. A missing work folder, or none at all (no session chosen), holds none; a folder
+// that cannot be read throws core::RuntimeError.
+std::vector<std::string> pageAnswerFiles(const std::string& workFolder, std::string_view planName);
 
 } // namespace core

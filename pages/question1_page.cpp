@@ -4,10 +4,11 @@
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "core/work_folder.h"
-#include "pages/question1_session_folder.h"
 #include "pages/question1_year.h"
 #include "platform/dialogs.h"
 
@@ -77,7 +78,7 @@ void Question1Page::restoreAnswers()
         readAnswers(pageAnswerFile());
         return;
     }
-    platform::messageBox(text(5112), platform::MessageIcon::Critical, platform::MessageButtons::Ok, 0,
+    platform::messageBox(text(core::strings::kQuestion1AnswersMissing), platform::MessageIcon::Critical, platform::MessageButtons::Ok, 0,
                          QStringLiteral("Error"));
 }
 
@@ -150,7 +151,7 @@ bool Question1Page::askToResetSession()
     // Before the session has started, and while the program fills the page, nothing is asked.
     if (mbLoading_ || !core::sessionStarted())
         return true;
-    if (platform::messageBox(text(5111), platform::MessageIcon::Question, platform::MessageButtons::YesNo)
+    if (platform::messageBox(text(core::strings::kOptionOverwritesSession), platform::MessageIcon::Question, platform::MessageButtons::YesNo)
         != platform::MessageAnswer::Yes)
         return false;
     try {
@@ -212,7 +213,8 @@ void Question1Page::newBusinessClicked()
 void Question1Page::showWording(bool newBusiness)
 {
     control("txtInstructions")->setText(QString::fromStdString(core::gsInstruction(core::instructionFileName("q1", newBusiness))));
-    control("Label7")->setCaption(text(newBusiness ? 66 : 16));
+    control("Label7")->setCaption(
+        text(newBusiness ? core::strings::kFirstYearQuestion : core::strings::kCurrentYearQuestion));
 }
 
 // ---- Browse.
@@ -251,7 +253,7 @@ void Question1Page::openSession(const platform::FileChoice& choice)
     if (dot == std::string::npos)
         return;
     const std::string workFolder = core::workFolderOf(path, title.substr(0, dot));
-    if (const std::optional<FolderProblem> problem = sessionFolderProblem(path, workFolder)) {
+    if (const std::optional<core::FolderProblem> problem = core::sessionFolderProblem(path, workFolder)) {
         platform::messageBox(QStringLiteral("The plan cannot be kept in \"%1\": %2.\r\n\r\n"
                                             "Choose a folder where you can save files, such as My Plans.")
                                  .arg(QString::fromStdString(problem->folder), QString::fromStdString(problem->reason)),
@@ -290,13 +292,13 @@ void Question1Page::buttonPressed(Button button)
         if (mbExample_)
             return;
         if (core::state().gsSessionFile.empty()) {
-            platform::messageBox(text(5104), platform::MessageIcon::Question);
+            platform::messageBox(text(core::strings::kChooseSessionFirst), platform::MessageIcon::Question);
             browse();
             return;
         }
         platform::Control* name = control("txtBusinessName");
         if (name->text().isEmpty()) {
-            platform::messageBox(text(15), platform::MessageIcon::Question);
+            platform::messageBox(text(core::strings::kBusinessNameMissing), platform::MessageIcon::Question);
             giveFocusBack(name);
             return;
         }

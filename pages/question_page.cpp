@@ -5,6 +5,7 @@
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
+#include "core/template_file_name.h"
 #include "core/validation.h"
 #include "pages/field_colours.h"
 #include "pages/page_host.h"
@@ -42,15 +43,13 @@ QPixmap completionPicture(bool complete)
     return platform::loadPicture(complete ? "Template/Images/Complete.bmp" : "Template/Images/Progress.bmp");
 }
 
-std::string wordingLetter()
-{
-    return core::isTrue(core::state().gbNewBusiness) ? "n" : "e";
-}
-
 } // namespace
 
 QuestionPage::QuestionPage(core::PageId id, PageHost& host)
-    : WizardPage(id, formNameOf(id), host), entry_(core::catalogueEntry(id))
+    : WizardPage(id, formNameOf(id), host),
+      entry_(core::catalogueEntry(id)),
+      example_(form().find(QStringLiteral("sspExample"))),
+      completed_(form().find(QStringLiteral("sspCompleted")))
 {
     const std::pair<const char*, Button> buttons[] = {
         {"cmdBack", Button::Back}, {"cmdNext", Button::Next}, {"cmdListofQ", Button::ListOfQuestions}};
@@ -60,13 +59,13 @@ QuestionPage::QuestionPage(core::PageId id, PageHost& host)
                 if (mayLeave())
                     buttonPressed(button);
             });
-    if (platform::Control* panel = form().find(QStringLiteral("sspCompleted"))) {
-        connect(panel, &platform::Control::mouseDown, this, &QuestionPage::sspCompleted_MouseDown);
-        connect(panel, &platform::Control::mouseUp, this, &QuestionPage::sspCompleted_MouseUp);
+    if (completed_) {
+        connect(completed_, &platform::Control::mouseDown, this, &QuestionPage::sspCompleted_MouseDown);
+        connect(completed_, &platform::Control::mouseUp, this, &QuestionPage::sspCompleted_MouseUp);
     }
-    if (platform::Control* panel = form().find(QStringLiteral("sspExample"))) {
-        connect(panel, &platform::Control::mouseDown, this, &QuestionPage::sspExample_MouseDown);
-        connect(panel, &platform::Control::mouseUp, this, &QuestionPage::sspExample_MouseUp);
+    if (example_) {
+        connect(example_, &platform::Control::mouseDown, this, &QuestionPage::sspExample_MouseDown);
+        connect(example_, &platform::Control::mouseUp, this, &QuestionPage::sspExample_MouseUp);
     }
     form().setKeyFilter([this](QKeyEvent* event) { return filterKey(event); });
 }
@@ -116,10 +115,10 @@ void QuestionPage::runLoad()
     platform::Control* content = form().find(QStringLiteral("SSPanel1"));
     if (content)
         content->setVisible(false);
-    if (platform::Control* example = form().find(QStringLiteral("sspExample")))
-        example->setPicture(platform::loadPicture("Template/Images/example.bmp"));
-    if (platform::Control* completed = form().find(QStringLiteral("sspCompleted")))
-        completed->setPicture(completionPicture(false));
+    if (example_)
+        example_->setPicture(platform::loadPicture("Template/Images/example.bmp"));
+    if (completed_)
+        completed_->setPicture(completionPicture(false));
     host().centerPage(form());
     platform::LoadFormStrings(form());
     const std::string instructions = core::gsInstruction(
@@ -186,7 +185,9 @@ std::string QuestionPage::exampleFileStem() const
 
 std::string QuestionPage::exampleFile() const
 {
-    return core::programPath("Template/Examples/e-" + wordingLetter() + "x" + exampleFileStem() + ".txt");
+    return core::programPath("Template/Examples/"
+                             + core::templateFileName(core::TemplateFile::Example, exampleFileStem(),
+                                                      core::isTrue(core::state().gbNewBusiness)));
 }
 
 bool QuestionPage::SaveFile()
@@ -230,20 +231,18 @@ void QuestionPage::readAnswers(const std::string& path)
 bool QuestionPage::LoadCompleteIcon()
 {
     return guarded("LoadCompleteIcon", [this] {
-        platform::Control* completed = form().find(QStringLiteral("sspCompleted"));
-        if (!completed)
+        if (!completed_)
             return;
         const bool complete = core::isTrue(
             core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))]);
-        completed->setPicture(completionPicture(complete));
+        completed_->setPicture(completionPicture(complete));
     });
 }
 
 void QuestionPage::sspCompleted_MouseDown(const platform::MouseArgs& args)
 {
-    if (args.button == 1)
-        if (platform::Control* completed = form().find(QStringLiteral("sspCompleted")))
-            completed->setPressed(true);
+    if (args.button == 1 && completed_)
+        completed_->setPressed(true);
 }
 
 void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
@@ -252,25 +251,24 @@ void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
     flag = core::invert(flag);
     if (!LoadCompleteIcon())
         return;
-    if (platform::Control* completed = form().find(QStringLiteral("sspCompleted")))
-        completed->setPressed(false);
+    if (completed_)
+        completed_->setPressed(false);
 }
 
 // ---- Example view.
 
 void QuestionPage::sspExample_MouseDown(const platform::MouseArgs& args)
 {
-    if (args.button == 1)
-        if (platform::Control* example = form().find(QStringLiteral("sspExample")))
-            example->setPressed(true);
+    if (args.button == 1 && example_)
+        example_->setPressed(true);
 }
 
 void QuestionPage::sspExample_MouseUp(const platform::MouseArgs&)
 {
     if (!guarded("sspExample_MouseUp", [this] { switchView(); }))
         return;
-    if (platform::Control* example = form().find(QStringLiteral("sspExample")))
-        example->setPressed(false);
+    if (example_)
+        example_->setPressed(false);
 }
 
 void QuestionPage::switchView()
@@ -283,9 +281,9 @@ void QuestionPage::switchView()
             fieldAccepted(*field);
         }
     }
-    if (platform::Control* example = form().find(QStringLiteral("sspExample")))
-        example->setPicture(platform::loadPicture(mbExample_ ? "Template/Images/example.bmp"
-                                                             : "Template/Images/Template.bmp"));
+    if (example_)
+        example_->setPicture(platform::loadPicture(mbExample_ ? "Template/Images/example.bmp"
+                                                              : "Template/Images/Template.bmp"));
     mbExample_ = !mbExample_;
     setExampleLook(mbExample_);
     if (mbExample_) {

@@ -187,6 +187,9 @@ private:
     bool leaveField(AnswerField& field);
 
     const core::CatalogueEntry& entry_;
+    // The page's standard panels, found once in its design; null on a page without them.
+    platform::Control* const example_;
+    platform::Control* const completed_;
     std::vector<AnswerField> fields_;
     bool leaving_ = false;   // a field is being validated (a message box may be open)
     // A field whose value was rejected and that gets the focus back once the current focus

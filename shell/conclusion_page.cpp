@@ -1,10 +1,10 @@
 #include "shell/conclusion_page.h"
 
-#include "core/instruction_text.h"
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_files.h"
 #include "core/session_state.h"
+#include "core/text_file.h"
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
 #include "platform/pictures.h"

@@ -1,9 +1,9 @@
 #include "shell/introduction_page.h"
 
 #include "core/fatal_error.h"
-#include "core/instruction_text.h"
 #include "core/program_folder.h"
 #include "core/session_state.h"
+#include "core/text_file.h"
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
 #include "platform/pictures.h"

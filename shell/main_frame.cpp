@@ -4,7 +4,6 @@
 #include "core/main_application.h"
 #include "core/program_folder.h"
 #include "core/session_state.h"
-#include "core/string_table.h"
 #include "pages/wizard_page.h"
 #include "platform/dialogs.h"
 #include "platform/load_form_strings.h"
@@ -30,6 +29,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <string_view>
+
 namespace shell {
 
 namespace {
@@ -38,6 +39,18 @@ constexpr int kTwipsPerPixel = 15;
 const QString kApplicationTitle = QStringLiteral("Quorvex 8.0");
 
 QSize toTwips(const QSize& pixels) { return pixels * kTwipsPerPixel; }
+
+// The page buttons that the View menu mirrors (caption and enabled state), by their names in
+// the page designs. The Introduction page names its List of Questions and Back buttons
+// Command1 and Command2.
+struct ViewMenuButton {
+    const char* button;
+    const char* item;
+};
+constexpr ViewMenuButton kViewMenuButtons[] = {
+    {"cmdBack", "mnuViewBack"},     {"Command2", "mnuViewBack"},     {"cmdNext", "mnuViewNext"},
+    {"cmdListofQ", "mnuViewList"},  {"Command1", "mnuViewList"},
+};
 
 QIcon programIcon()
 {
@@ -215,26 +228,22 @@ void MDIWizard::refreshViewMenu()
     pages::WizardPage* page = pageOnScreen();
     if (!page)
         return;
-    const QString listOfQuestions = QString::fromStdString(core::loadString(5400));
-    for (platform::Control* control : page->form().controls()) {
-        platform::Control* item = nullptr;
-        if (control->kind() == platform::ControlKind::CommandButton) {
-            const QString caption = control->caption();
-            if (caption == QStringLiteral("< &Back"))
-                item = menuItem(QStringLiteral("mnuViewBack"));
-            else if (caption == QStringLiteral("&Next >"))
-                item = menuItem(QStringLiteral("mnuViewNext"));
-            else if (caption == QStringLiteral("&List of Questions") || caption == listOfQuestions)
-                item = menuItem(QStringLiteral("mnuViewList"));
-            if (item) {
-                item->setEnabled(control->enabled());
-                item->setCaption(caption);
-            }
-        } else if (control->kind() == platform::ControlKind::Panel && control->name() == QStringLiteral("sspExample")) {
-            const bool example = page->mbExample();
-            menuItem(QStringLiteral("mnuViewExample"))->setEnabled(!example);
-            menuItem(QStringLiteral("mnuViewTemplate"))->setEnabled(example);
-        }
+    for (const auto& [buttonName, itemName] : kViewMenuButtons) {
+        // The Conclusion page's Next finishes the plan, which the View menu never does.
+        if (page->id() == core::PageId::Conclusion && itemName == std::string_view("mnuViewNext"))
+            continue;
+        const platform::Control* button = page->form().find(QString::fromLatin1(buttonName));
+        platform::Control* item = menuItem(QString::fromLatin1(itemName));
+        if (!button || !item || button->kind() != platform::ControlKind::CommandButton)
+            continue;
+        item->setEnabled(button->enabled());
+        item->setCaption(button->caption());
+    }
+    const platform::Control* example = page->form().find(QStringLiteral("sspExample"));
+    if (example && example->kind() == platform::ControlKind::Panel) {
+        const bool showing = page->mbExample();
+        menuItem(QStringLiteral("mnuViewExample"))->setEnabled(!showing);
+        menuItem(QStringLiteral("mnuViewTemplate"))->setEnabled(showing);
     }
 }
 

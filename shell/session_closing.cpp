@@ -2,12 +2,11 @@
 
 #include "core/runtime_error.h"
 #include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/session_state.h"
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "platform/dialogs.h"
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace shell {
 
@@ -31,14 +30,6 @@ bool keepForLater()
     }
 }
 
-void deleteSession()
-{
-    const core::SessionState& s = core::state();
-    std::remove(s.gsSessionFile.c_str());
-    core::DeleteAnswerFiles();
-    ::rmdir(s.gsWorkFolder.c_str());  // stays when it still holds other files
-}
-
 } // namespace
 
 ClosingDecision closeSession()
@@ -46,16 +37,16 @@ ClosingDecision closeSession()
     if (!core::sessionStarted())
         return ClosingDecision::Close;
     const platform::MessageAnswer keep =
-        platform::messageBox(text(5103), platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
+        platform::messageBox(text(core::strings::kKeepSessionForLater), platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
     if (keep == platform::MessageAnswer::Cancel)
         return ClosingDecision::Stay;
     if (keep == platform::MessageAnswer::Yes)
         return keepForLater() ? ClosingDecision::Close : ClosingDecision::Stay;
     const platform::MessageAnswer remove =
-        platform::messageBox(text(5110), platform::MessageIcon::Question, platform::MessageButtons::YesNo, 1);
+        platform::messageBox(text(core::strings::kSessionWillBeDeleted), platform::MessageIcon::Question, platform::MessageButtons::YesNo, 1);
     if (remove != platform::MessageAnswer::Yes)
         return ClosingDecision::Stay;
-    deleteSession();
+    core::DeleteSession();
     return ClosingDecision::Close;
 }
 

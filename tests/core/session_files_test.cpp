@@ -1,158 +1,6 @@
-#include "core/answer_file.h"
-#include "core/fatal_error.h"
-#include "core/program_end.h"
-#include "core/program_folder.h"
-#include "core/runtime_error.h"
-#include "core/saved_session_form.h"
-#include "core/session_files.h"
-#include "core/session_state.h"
-#include "core/text_file.h"
-#include "core/user_messages.h"
-
-#include "file_fixtures.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <chrono>
-#include <cmath>
-#include <functional>
-#include <thread>
-
-using namespace core;
-using namespace testfiles;
+#include "session_fixture.h"
 
 namespace {
-
-const std::string kCorrupt = "The File you are trying to open may be invalide or corrupted.";
-const std::string kMissingAnswers =
-    "Some files or data cannot be found.\r\nMaybe these files have been deleted or moved.";
-
-struct Message {
-    std::string text;
-    MessageIcon icon;
-    std::string title;
-};
-
-struct Report {
-    std::string label;
-    std::string description;
-    std::int32_t number;
-};
-
-// Distinct values in every field the saved-session form holds; another seed gives other values
-// everywhere, flags included.
-void fillState(SessionState& s, int seed)
-{
-    for (int i = 1; i <= kQuestionCount; ++i)
-        s.gabQuestionComplete[i] = toBoolean((i + seed) % 2 == 0);
-    for (int j = 0; j < kMonthPositions; ++j) {
-        for (int i = 0; i < kProductPages; ++i) {
-            s.galngCashSales[j][i] = seed * 100000 + 1000 * i + j;
-            s.galngSalesOnAccount[j][i] = -(seed * 100000 + 100 * i + j);
-        }
-        s.galngAccountReceivable[j] = seed * 1000 + j + 1;
-        s.galngTotalAdvertising[j] = seed * 2000 + j;
-        s.gasEndofInventory[j] = "$" + std::to_string(seed) + "," + std::to_string(200 + j);
-    }
-    s.gintYearProjection = static_cast<Integer>(seed + 2);
-    s.gintNbProduct = static_cast<Integer>(seed + 3);
-    s.gintDifAdvertising = static_cast<Integer>(seed + 1);
-    s.gintNbSegment = static_cast<Integer>(seed + 4);
-    s.gintNbDifMarket = static_cast<Integer>(7 - seed);   // within 1 to 6 for seeds 1 to 6
-    s.gintStartMonth = static_cast<Integer>(seed + 6);
-    for (int i = 0; i < kNamedRows; ++i) {
-        s.gasTargetMarket[i] = "Market " + std::to_string(seed * 10 + i);
-        s.gasStatistic[i] = "Age " + std::to_string(seed) + "–" + std::to_string(i);
-    }
-    s.gsTotalCost = "$" + std::to_string(seed) + ",000";
-    s.gsTotalAmount = "$" + std::to_string(seed) + "0,000";
-    s.gsInventory = "-$" + std::to_string(seed) + "00";
-}
-
-// The lines of the form for a state filled with this seed.
-std::vector<std::string> formLines(int seed)
-{
-    SessionState s;
-    fillState(s, seed);
-    return savedSessionLines(s);
-}
-
-std::string crlfJoined(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const auto& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-// A session folder (its name has a space) and a program folder with a stand-in for the main
-// planning application that records the arguments it was started with.
-class SessionFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        resetSessionState();
-        setMessageHandler([this](const std::string& text, MessageIcon icon, const std::string& title) {
-            messages.push_back({text, icon, title});
-        });
-        setFatalErrorHandler([this](const std::string& label, const std::string& description, std::int32_t number) {
-            reports.push_back({label, description, number});
-        });
-        setProgramEndHandler([this] { ++programEnds; });
-        setProgramFolder(program.path());
-        writeBytes(program / "QUORVAPP.EXE",
-                   "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
-                   "mv \"$0.args.tmp\" \"$0.args\"\n");
-        ::chmod((program / "QUORVAPP.EXE").c_str(), 0755);
-    }
-    void TearDown() override
-    {
-        setMessageHandler({});
-        setFatalErrorHandler({});
-        setProgramEndHandler({});
-        setProgramFolder("");
-        resetSessionState();
-    }
-
-    std::string sessionPath() const { return plans / "Acme.QAW"; }
-    std::string workFolder() const { return plans / "Acmeb"; }
-    std::string pageFile(const std::string& name) const { return workFolder() + "/" + name; }
-
-    // The session as Browse leaves it for a new name, without going through the opening.
-    void chooseSession()
-    {
-        SessionState& s = state();
-        s.gsFileTitle = "Acme.QAW";
-        s.gsPlanName = "Acme";
-        s.gsSessionFile = sessionPath();
-        s.gsWorkFolder = workFolder() + "/";
-        std::filesystem::create_directory(workFolder());
-    }
-
-    // The arguments the stand-in was started with; empty when it has not run within the wait.
-    std::vector<std::string> mainApplicationArguments(std::chrono::milliseconds wait) const
-    {
-        const std::string record = program / "QUORVAPP.EXE.args";
-        for (auto waited = std::chrono::milliseconds(0); waited <= wait; waited += std::chrono::milliseconds(20)) {
-            if (std::filesystem::exists(record)) {
-                std::vector<std::string> args;
-                for (const auto& line : splitLines(readBytes(record)))
-                    args.push_back(line);
-                return args;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return {};
-    }
-
-    TempFolder plans;
-    TempFolder program;
-    std::vector<Message> messages;
-    std::vector<Report> reports;
-    int programEnds = 0;
-};
 
 // ---------------------------------------------------------------------------------------------
 // The saved-session form
@@ -291,20 +139,6 @@ TEST_F(SessionFiles, SavedSessionValuesAreMatchedByKeyAndConverted)
     }
 }
 
-// An answers form of exactly `count` lines, as Finish writes one: page blocks, each a caption
-// line, answer lines and the empty line that ends it.
-std::string answersFormOfLines(std::size_t count)
-{
-    std::vector<std::string> lines;
-    for (int page = 1; lines.size() < count; page = page % 30 + 1) {
-        lines.push_back("[Question " + std::to_string(page) + " of 16]");
-        for (const char* answer : {"[FIELD1.1]=Retail", "Loan\t=$5,000", "Grant\t=$0", "Cash\t=$1,200", "Other\t=", ""})
-            lines.push_back(answer);
-    }
-    lines.resize(count);
-    return crlfJoined(lines);
-}
-
 // Whole files that are not a saved session written by the wizard. Only a complete reading of a
 // saved session is taken: any other file leaves every value as it was.
 TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
@@ -432,120 +266,6 @@ TEST_F(SessionFiles, SavedDimensionsMustLieWithinWhatQuestions3And3aCanSet)
     }
 }
 
-// Every saved session the wizard writes opens again whole: the defaults, filled states, the
-// dimensions at both ends of their ranges, and texts that look like other lines.
-TEST_F(SessionFiles, EverySavedSessionTheWizardWritesOpensAgain)
-{
-    const auto atBounds = [](bool lowest) {
-        SessionState s;
-        fillState(s, 3);
-        s.gintYearProjection = lowest ? 1 : 5;
-        s.gintNbProduct = lowest ? 1 : 10;
-        s.gintDifAdvertising = lowest ? 1 : 6;
-        s.gintNbSegment = lowest ? 1 : 6;
-        s.gintNbDifMarket = lowest ? 1 : 6;
-        s.gintStartMonth = lowest ? 1 : 12;
-        return s;
-    };
-    SessionState defaults;
-    {
-        resetSessionState();
-        InitGlobals();
-        defaults = state();
-    }
-    SessionState lookAlike;
-    fillState(lookAlike, 1);
-    lookAlike.gasTargetMarket[0] = "[Question 1 of 16]";
-    lookAlike.gasStatistic[5] = "gintYearProjection=32767";
-    lookAlike.gsTotalCost = "";
-    lookAlike.gasEndofInventory[0] = "Question1=";
-    const struct {
-        const char* name;
-        SessionState state;
-    } cases[] = {
-        {"defaults of a new session", defaults},
-        {"seed 1", [] { SessionState s; fillState(s, 1); return s; }()},
-        {"seed 2", [] { SessionState s; fillState(s, 2); return s; }()},
-        {"dimensions at their lowest", atBounds(true)},
-        {"dimensions at their highest", atBounds(false)},
-        {"texts that look like other lines", lookAlike},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        resetSessionState();
-        state() = c.state;
-        state().gsFileTitle = "Acme.QAW";
-        state().gsPlanName = "Acme";
-        state().gsSessionFile = folder / "Acme.QAW";
-        state().gsWorkFolder = folder / "Acmeb/";
-        std::filesystem::create_directory(folder / "Acmeb");
-        writeBytes(folder / "Acmeb/Acme-q1.txt", "[Question 1 of 16]\r\n");
-        WriteSavedSession();
-        const std::string written = readBytes(folder / "Acme.QAW");
-        resetSessionState();
-        fillState(state(), 4);
-        messages.clear();
-
-        EXPECT_EQ(OpenSessionFile("Acme.QAW", folder / "Acme.QAW"), SessionOpening::SavedSessionRestored);
-
-        EXPECT_EQ(savedSessionLines(state()), savedSessionLines(c.state));
-        EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(readBytes(folder / "Acme.QAW"), written);
-    }
-}
-
-// A file that is no saved session never becomes the session: the corrupt-file message, and the
-// session on hand goes on, its identity, its flags and every value as they were; no work folder
-// is made for the file, and the file stays byte for byte.
-TEST_F(SessionFiles, FileThatIsNoSavedSessionLeavesTheSessionOnHandAsItWas)
-{
-    std::vector<std::string> outOfRange = formLines(1);
-    outOfRange[186] = "gintYearProjection=32767";
-    std::vector<std::string> badLate = formLines(1);
-    badLate[189] = "gintNbSegment=several";
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
-        {"finished plan (answers form of 640 lines)", answersFormOfLines(640)},
-        {"answers form of 207 lines", answersFormOfLines(207)},
-        {"reset session file", "\r\n"},
-        {"saved session with 32767 years", crlfJoined(outOfRange)},
-        {"saved session read well up to a bad line", crlfJoined(badLate)},
-        {"another program's file", std::string("%PDF-1.4\n\xE2\xE3\xCF\xD3\n1 0 obj\n") + std::string(300, 'x')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        resetSessionState();
-        chooseSession();
-        fillState(state(), 2);
-        state().gbNewBusiness = kTrue;
-        state().gbCustomType = kTrue;
-        state().gintCurrentYear = 2024;
-        const SessionState before = state();
-        TempFolder elsewhere;
-        writeBytes(elsewhere / "Other.QAW", c.bytes);
-        messages.clear();
-
-        EXPECT_EQ(OpenSessionFile("Other.QAW", elsewhere / "Other.QAW"), SessionOpening::OpeningEnded);
-
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, kCorrupt);
-        EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
-        const SessionState& s = state();
-        EXPECT_EQ(s.gsFileTitle, before.gsFileTitle);
-        EXPECT_EQ(s.gsSessionFile, before.gsSessionFile);
-        EXPECT_EQ(s.gsPlanName, before.gsPlanName);
-        EXPECT_EQ(s.gsWorkFolder, before.gsWorkFolder);
-        EXPECT_EQ(s.gbNewBusiness, kTrue);
-        EXPECT_EQ(s.gbCustomType, kTrue);
-        EXPECT_EQ(s.gintCurrentYear, 2024);
-        EXPECT_EQ(savedSessionLines(s), savedSessionLines(before));
-        EXPECT_EQ(namesIn(elsewhere.path()), std::set<std::string>{"Other.QAW"}) << "no work folder for it";
-        EXPECT_EQ(readBytes(elsewhere / "Other.QAW"), c.bytes);
-    }
-}
 
 TEST_F(SessionFiles, SavedSessionThatCannotBeReadIsReportedAsCorrupt)
 {
@@ -582,90 +302,6 @@ TEST_F(SessionFiles, SavingThatFailsKeepsThePreviousSaveAndSaysWhy)
     EXPECT_THROW(WriteSavedSession(), RuntimeError);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Opening a session file
-
-TEST_F(SessionFiles, TitleWithoutDotIsRefusedChangingOnlyTheTitle)
-{
-    state().gsSessionFile = "/plans/Old.QAW";
-    state().gsPlanName = "Old";
-    state().gbNewBusiness = kTrue;
-
-    EXPECT_EQ(OpenSessionFile("Acme", plans / "Acme"), SessionOpening::Refused);
-
-    EXPECT_EQ(state().gsFileTitle, "Acme");
-    EXPECT_EQ(state().gsSessionFile, "/plans/Old.QAW");
-    EXPECT_EQ(state().gsPlanName, "Old");
-    EXPECT_EQ(state().gbNewBusiness, kTrue);
-    EXPECT_EQ(namesIn(plans.path()), std::set<std::string>{});
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(SessionFiles, NewNameStartsAFreshSessionWithItsWorkFolder)
-{
-    state().gbNewBusiness = kTrue;
-    fillState(state(), 2);
-
-    EXPECT_EQ(OpenSessionFile("Acme.v2.QAW", plans / "Acme.v2.QAW"), SessionOpening::NewSession);
-
-    EXPECT_EQ(state().gsFileTitle, "Acme.v2.QAW");
-    EXPECT_EQ(state().gsPlanName, "Acme");
-    EXPECT_EQ(state().gsSessionFile, plans / "Acme.v2.QAW");
-    EXPECT_EQ(state().gsWorkFolder, plans / "Acmeb/");
-    EXPECT_TRUE(std::filesystem::is_directory(plans / "Acmeb"));
-    EXPECT_FALSE(std::filesystem::exists(plans / "Acme.v2.QAW"));
-    EXPECT_EQ(state().gbNewBusiness, kFalse);
-    EXPECT_EQ(state().gintNbProduct, 10);
-    EXPECT_EQ(state().gsTotalCost, "$0");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(sessionStarted());
-}
-
-TEST_F(SessionFiles, ExistingFileRestoresItsSavedSession)
-{
-    const struct {
-        const char* name;
-        std::string sessionBytes;
-        bool questionOneAnswers;
-        SessionOpening result;
-        std::string message;
-        Integer products;  // seed 1's value when read, seed 2's when not
-    } cases[] = {
-        {"saved session with its answers", crlfJoined(formLines(1)), true, SessionOpening::SavedSessionRestored,
-         "", 4},
-        {"saved session whose answers are gone", crlfJoined(formLines(1)), false,
-         SessionOpening::SavedSessionMissingAnswers, kMissingAnswers, 4},
-        {"reset session file", "\r\n", true, SessionOpening::OpeningEnded, kCorrupt, 5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        writeBytes(folder / "Acme.QAW", c.sessionBytes);
-        if (c.questionOneAnswers) {
-            std::filesystem::create_directory(folder / "Acmeb");
-            writeBytes(folder / "Acmeb/Acme-q1.txt", "[Question 1 of 16]\r\n");
-        }
-        fillState(state(), 2);
-        state().gbNewBusiness = kTrue;
-        messages.clear();
-
-        EXPECT_EQ(OpenSessionFile("Acme.QAW", folder / "Acme.QAW"), c.result);
-
-        EXPECT_EQ(state().gintNbProduct, c.products);
-        // A file that is not opened leaves the session on hand, its flags included.
-        EXPECT_EQ(state().gbNewBusiness, c.result == SessionOpening::OpeningEnded ? kTrue : kFalse);
-        EXPECT_TRUE(std::filesystem::is_directory(folder / "Acmeb"));
-        EXPECT_EQ(readBytes(folder / "Acme.QAW"), c.sessionBytes);
-        if (c.message.empty()) {
-            EXPECT_TRUE(messages.empty());
-        } else {
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text, c.message);
-            EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
-            EXPECT_EQ(messages[0].title, "");
-        }
-    }
-}
 
 TEST_F(SessionFiles, SessionCountsAsStartedOnceQuestionOneHasItsAnswerFile)
 {
@@ -693,6 +329,20 @@ TEST_F(SessionFiles, DeletingTakesOnlyThisPlansPageAnswerFiles)
 
     EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt", "Acme-q1.txt.bak",
                                                             "Acme-q1.tx", ".Acme-q1.txt.4242.1", "Acme-q9.txt"}));
+}
+
+// The listing reads the folder and plan it is given, not the session on hand.
+TEST_F(SessionFiles, PageAnswerFilesAreListedForTheFolderAndPlanGiven)
+{
+    chooseSession();
+    for (const char* name : {"Other-q2.txt", "other-Q10.txt", "Other-q1.txt", "Acme-q1.txt"})
+        writeBytes(pageFile(name), "[x]\r\n");
+    resetSessionState();
+
+    EXPECT_EQ(pageAnswerFiles(workFolder() + "/", "Other"),
+              (std::vector<std::string>{pageFile("Other-q1.txt"), pageFile("other-Q10.txt"), pageFile("Other-q2.txt")}));
+    EXPECT_TRUE(pageAnswerFiles("", "Other").empty());
+    EXPECT_TRUE(pageAnswerFiles(plans / "Otherb/", "Other").empty());
 }
 
 TEST_F(SessionFiles, FileThatCannotBeDeletedIsSkippedAndTheOthersStillGo)

@@ -79,6 +79,20 @@ TEST_P(ValidateFieldCases, ChecksAndFormats)
     }
 }
 
+// The check itself returns text and verdict and leaves the session state alone; only the
+// wrapper the pages call hands the verdict on through gbValueOk.
+TEST_P(ValidateFieldCases, CheckReturnsTextAndVerdictWithoutTouchingTheSessionState)
+{
+    const Case& c = GetParam();
+    core::state().gaFieldRule = {FieldRule{"#", "", ""}, FieldRule{"0%", "0", "1"}, c.rule};
+    core::state().gbValueOk = core::toBoolean(!c.ok);
+    const core::FieldCheck check = core::checkField(c.value, 2);
+    EXPECT_EQ(check.text, c.result);
+    EXPECT_EQ(check.ok, c.ok);
+    EXPECT_EQ(core::state().gbValueOk, core::toBoolean(!c.ok));
+    EXPECT_EQ(messages_.size(), c.message.empty() ? 0u : 1u);
+}
+
 const FieldRule kAmount{"$#,#0;-$#,#0", "100", "5000"};
 const FieldRule kSignedAmount{"$#,#0;-$#,#0", "-1000", "1000"};
 const FieldRule kPercent{"0%", "0", "100"};

@@ -1,8 +1,8 @@
 // The Conclusion page: its closing text, Back, List of Questions, and Finish, which hands the
 // answers form to the main planning application and ends the wizard without a question.
-#include "core/instruction_text.h"
 #include "core/program_folder.h"
-#include "core/session_files.h"
+#include "core/session_lifecycle.h"
+#include "core/text_file.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 

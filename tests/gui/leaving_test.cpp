@@ -2,6 +2,7 @@
 // questions about a started session, and what happens to its files.
 #include "core/saved_session_form.h"
 #include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 

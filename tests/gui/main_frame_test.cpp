@@ -115,6 +115,9 @@ TEST_F(MainFrameTest, ViewAndPreferenceMenusFollowThePageOnScreen)
     EXPECT_TRUE(enabled("mnuViewNext"));
     EXPECT_FALSE(enabled("mnuViewBack"));
     EXPECT_FALSE(enabled("mnuViewList"));
+    // The Introduction page's own Back and List of Questions buttons give their captions.
+    EXPECT_EQ(item("mnuViewBack")->caption(), QStringLiteral("< &Back"));
+    EXPECT_EQ(item("mnuViewList")->caption(), QStringLiteral("&List of Questions"));
     EXPECT_FALSE(enabled("mnuViewExample"));
     EXPECT_FALSE(enabled("mnuViewTemplate"));
     EXPECT_FALSE(enabled("mnuPrefComplete"));

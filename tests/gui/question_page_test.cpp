@@ -2,6 +2,7 @@
 // Auto check, the example view and its round trip, and the typed fields' focus and Enter key.
 #include "core/instruction_text.h"
 #include "core/program_folder.h"
+#include "core/text_file.h"
 #include "pages/field_colours.h"
 #include "platform/pictures.h"
 #include "question_pages_fixture.h"

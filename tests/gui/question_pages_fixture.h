@@ -3,7 +3,7 @@
 // what the question page tests look at: completion flags, answer files on disk, typing into a
 // field and leaving it with the keyboard.
 #include "core/page_catalogue.h"
-#include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 

@@ -2,7 +2,7 @@
 // Question 3's activation, and their example views.
 #include "core/instruction_text.h"
 #include "core/page_catalogue.h"
-#include "core/session_files.h"
+#include "core/session_lifecycle.h"
 #include "core/string_table.h"
 #include "pages/field_colours.h"
 #include "tests/support/scripted_dialogs.h"
