@@ -107,10 +107,4 @@ void applyFieldRules(std::span<const FieldDefinition> definitions, std::span<con
         storeFieldRule(fieldIndexes[k], definitions[k].rule);
 }
 
-void applyFieldRules(std::span<const FieldDefinition> definitions)
-{
-    for (std::size_t k = 0; k < definitions.size(); ++k)
-        storeFieldRule(static_cast<int>(k), definitions[k].rule);
-}
-
 } // namespace core

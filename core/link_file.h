@@ -63,7 +63,4 @@ void storeFieldRule(int fieldIndex, const FieldRule& rule);
 // Subscript out of range (9) when there are more definitions than indexes.
 void applyFieldRules(std::span<const FieldDefinition> definitions, std::span<const int> fieldIndexes);
 
-// The usual mapping: line i defines field i.
-void applyFieldRules(std::span<const FieldDefinition> definitions);
-
 } // namespace core

@@ -1,6 +1,7 @@
 #include "pages/period_grid_layout.h"
 
 #include "core/string_table.h"
+#include "platform/twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ int addedColumnCount(ColumnLayout layout, bool newBusiness, int yearProjection)
 
 int viewportHeightWithoutRows(int height, int clippedTwips, int extraPixels)
 {
-    const int clippedPixels = int(std::lround(clippedTwips / double(grid::kTwipsPerPixel)));
+    const int clippedPixels = int(std::lround(clippedTwips / double(platform::kTwipsPerPixel)));
     return height - (clippedPixels + extraPixels);
 }
 

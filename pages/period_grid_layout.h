@@ -25,7 +25,6 @@ constexpr int kHeadingHeight = 30;
 constexpr int kViewportWidth = 291;      // shows three columns
 constexpr int kInitialStripWidth = 100;  // the strip before any column is added
 constexpr int kScrollUnit = 10;          // pixels per scroll value
-constexpr int kTwipsPerPixel = 15;       // the design's unit
 
 } // namespace grid
 

@@ -421,14 +421,17 @@ void QuestionPage::applyLinkFile(std::size_t lineLimit)
         throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
                                  core::linkFilePath(entry_.fileStem) + " defines " + std::to_string(definitions.size())
                                      + " fields; the page has " + std::to_string(fields_.size()));
+    std::vector<int> fieldIndexes;
+    fieldIndexes.reserve(definitions.size());
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const core::FieldDefinition& definition = definitions[i];
         AnswerField& field = fields_[i];
         field.control->setTag(QString::fromStdString(definition.tag));
         field.control->setTabIndex(static_cast<int>(i));
         field.control->setMaxLength(static_cast<int>(definition.maxLength));
-        core::storeFieldRule(field.fieldIndex, definition.rule);
+        fieldIndexes.push_back(field.fieldIndex);
     }
+    core::applyFieldRules(definitions, fieldIndexes);
 }
 
 // ---- Buttons.

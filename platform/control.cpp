@@ -2,6 +2,7 @@
 
 #include "platform/control_adapter.h"
 #include "platform/control_site.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,7 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
 
 bool focusReasonKeepsControl(Qt::FocusReason reason)
 {
@@ -205,13 +205,13 @@ void Control::setToolTip(const QString& tip)
 QRect Control::twips() const
 {
     const QRect r = pixels();
-    return QRect(r.x() * twipsPerPixel, r.y() * twipsPerPixel, r.width() * twipsPerPixel,
-                 r.height() * twipsPerPixel);
+    return QRect(r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+                 r.height() * kTwipsPerPixel);
 }
 
 void Control::setTwips(const QRect& rect)
 {
-    auto toPixels = [](int twips) { return int(std::lround(twips / double(twipsPerPixel))); };
+    auto toPixels = [](int twips) { return int(std::lround(twips / double(kTwipsPerPixel))); };
     setPixels(QRect(toPixels(rect.x()), toPixels(rect.y()), toPixels(rect.width()),
                     toPixels(rect.height())));
 }
@@ -327,8 +327,8 @@ MouseArgs Control::mouseArgs(const QEvent* event) const
     args.shift = (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
         | (modifiers & Qt::AltModifier ? 4 : 0);
     const QPoint position = widget()->mapFromGlobal(mouse->globalPosition().toPoint());
-    args.x = position.x() * twipsPerPixel;
-    args.y = position.y() * twipsPerPixel;
+    args.x = position.x() * kTwipsPerPixel;
+    args.y = position.y() * kTwipsPerPixel;
     return args;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/control_factory.h"
 #include "platform/control_site.h"
 #include "platform/design.h"
+#include "platform/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +17,6 @@ namespace platform {
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
 
 // The page that last became active: a page that is activated again after a message box or
 // another application had the focus is still the same active page.
@@ -52,7 +52,7 @@ public:
     {
         page.setWindowTitle(design.caption);
         if (design.size)
-            page.setFixedSize(design.size->width() / twipsPerPixel, design.size->height() / twipsPerPixel);
+            page.setFixedSize(design.size->width() / kTwipsPerPixel, design.size->height() / kTwipsPerPixel);
         for (const DesignControl& record : design.controls) {
             if (record.kind == ControlKind::MenuItem)
                 throw core::RuntimeError(core::ErrorNumber::TypeMismatch,

@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include "platform/twips.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -9,7 +11,7 @@ namespace platform {
 QSize screenSizeTwips()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() * 15 : QSize();
+    return screen ? screen->size() * kTwipsPerPixel : QSize();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/load_form_strings.h"
 #include "platform/menu_form.h"
 #include "platform/system.h"
+#include "platform/twips.h"
 #include "shell/about_box.h"
 #include "shell/center_page.h"
 #include "shell/help_window.h"
@@ -35,10 +36,9 @@ namespace shell {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 const QString kApplicationTitle = QStringLiteral("Quorvex 8.0");
 
-QSize toTwips(const QSize& pixels) { return pixels * kTwipsPerPixel; }
+QSize toTwips(const QSize& pixels) { return pixels * platform::kTwipsPerPixel; }
 
 // The page buttons that the View menu mirrors (caption and enabled state), by their names in
 // the page designs. The Introduction page names its List of Questions and Back buttons
@@ -163,7 +163,7 @@ void MDIWizard::centerPage(platform::Page& page)
         return;
     const QSize screen = platform::screenSizeTwips();
     const QPoint topLeft = centerPagePosition(screen, toTwips(frameGeometry().size()), toTwips(window->size()));
-    window->move(topLeft / kTwipsPerPixel);
+    window->move(topLeft / platform::kTwipsPerPixel);
 }
 
 void MDIWizard::showPage(core::PageId id)

@@ -244,6 +244,14 @@ protected:
     {
         return FieldDefinition{"tag", 0, FieldRule{format, "1", "2"}};
     }
+    // The usual mapping: line i defines field i.
+    static std::vector<int> firstFields(std::size_t count)
+    {
+        std::vector<int> indexes(count);
+        for (std::size_t i = 0; i < count; ++i)
+            indexes[i] = static_cast<int>(i);
+        return indexes;
+    }
     static void setFormats(const std::vector<std::string>& formats)
     {
         core::state().gaFieldRule.clear();
@@ -264,11 +272,11 @@ TEST_F(FieldRuleTableTest, EndsAtTheLastFieldOfThePage)
     using V = std::vector<std::string>;
     setFormats({"p0", "p1", "p2", "p3", "p4"});  // the previous page's rules
     const std::vector<FieldDefinition> fewer = {definition("a"), definition("b")};
-    core::applyFieldRules(fewer);
+    core::applyFieldRules(fewer, firstFields(fewer.size()));
     EXPECT_EQ(formats(), (V{"a", "b"}));
 
     const std::vector<FieldDefinition> more = {definition("x"), definition("y"), definition("z")};
-    core::applyFieldRules(more);
+    core::applyFieldRules(more, firstFields(more.size()));
     EXPECT_EQ(formats(), (V{"x", "y", "z"}));
     EXPECT_EQ(core::state().gaFieldRule[2].MaxValue, "2");
 }

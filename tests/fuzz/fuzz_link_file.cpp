@@ -29,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // at the file's last field.
         const std::vector<core::FieldRule> previousPage(3, core::FieldRule{"?", "", ""});
         core::state().gaFieldRule = previousPage;
-        core::applyFieldRules(definitions);
+        std::vector<int> fieldIndexes(definitions.size());
+        for (std::size_t i = 0; i < fieldIndexes.size(); ++i)
+            fieldIndexes[i] = static_cast<int>(i);
+        core::applyFieldRules(definitions, fieldIndexes);
         const std::size_t expected = definitions.empty() ? previousPage.size() : definitions.size();
         if (core::state().gaFieldRule.size() != expected)
             std::abort();
