@@ -193,6 +193,23 @@ std::vector<PageId> pagesFrom(PageId first, PageId last, std::initializer_list<P
     return pages;
 }
 
+// An existing Custom business with every page of the plan in use.
+Answers harborStreetHardware()
+{
+    return {false,
+            4,
+            "Harbor.QAW",
+            "Harbor Street Hardware",
+            "98",
+            "1998",
+            {"March 15", "First Coastal Bank", "Margaret Delaney", "418 Harbor Street", "Portland", "Maine",
+             "04101", "(207) 555-0143"},
+            5,
+            {10, 6, 6, 6},
+            12,
+            pagesFrom(PageId::Question4, PageId::Question16)};
+}
+
 TEST_F(WholeSession, NewBusinessFromTheIntroductionToFinish)
 {
     answers = {true,
@@ -215,18 +232,7 @@ TEST_F(WholeSession, NewBusinessFromTheIntroductionToFinish)
 
 TEST_F(WholeSession, ExistingBusinessFromTheIntroductionToFinish)
 {
-    answers = {false,
-               4,
-               "Harbor.QAW",
-               "Harbor Street Hardware",
-               "98",
-               "1998",
-               {"March 15", "First Coastal Bank", "Margaret Delaney", "418 Harbor Street", "Portland", "Maine",
-                "04101", "(207) 555-0143"},
-               5,
-               {10, 6, 6, 6},
-               12,
-               pagesFrom(PageId::Question4, PageId::Question16)};
+    answers = harborStreetHardware();
     walkToFinish();
     EXPECT_EQ(core::state().gbNewBusiness, core::kFalse);
     EXPECT_EQ(core::state().gbCustomType, core::kTrue);
@@ -307,18 +313,7 @@ TEST_F(WholeSession, SessionKeptForLaterComesBackInANewRun)
 // session was chosen before nor when another session goes on and is kept for later.
 TEST_F(WholeSession, FinishedPlanIsNeverTakenForASessionNorWrittenOver)
 {
-    answers = {false,
-               4,
-               "Harbor.QAW",
-               "Harbor Street Hardware",
-               "98",
-               "1998",
-               {"March 15", "First Coastal Bank", "Margaret Delaney", "418 Harbor Street", "Portland", "Maine",
-                "04101", "(207) 555-0143"},
-               5,
-               {10, 6, 6, 6},
-               12,
-               pagesFrom(PageId::Question4, PageId::Question16)};
+    answers = harborStreetHardware();
     walkToFinish();
     const std::string finished = readBytes(sessionFile());
     ASSERT_GT(std::count(finished.begin(), finished.end(), '\n'), 207) << "longer than a saved session";
