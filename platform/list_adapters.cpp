@@ -9,7 +9,7 @@
 
 namespace platform {
 
-ComboAdapter::ComboAdapter(QComboBox* combo) : WidgetAdapter(combo), combo_(combo)
+ComboAdapter::ComboAdapter(QComboBox* combo) : WidgetAdapter(combo, Surface::TextBase), combo_(combo)
 {
 }
 
@@ -81,7 +81,7 @@ void ComboAdapter::copyLookFrom(const ControlAdapter& original)
     combo_->setCurrentIndex(-1);
 }
 
-ListViewAdapter::ListViewAdapter(QListWidget* list) : WidgetAdapter(list), list_(list)
+ListViewAdapter::ListViewAdapter(QListWidget* list) : WidgetAdapter(list, Surface::TextBase), list_(list)
 {
 }
 

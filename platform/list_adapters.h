@@ -23,10 +23,6 @@ public:
     // Also the items, none selected.
     void copyLookFrom(const ControlAdapter& original) override;
 
-protected:
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
-
 private:
     QComboBox* combo_;
 };
@@ -41,10 +37,6 @@ public:
     QString listItemText(int index) const override;
     void addListItem(const QString& text, const std::optional<QPixmap>& picture, int data) override;
     int listItemData(int index) const override;
-
-protected:
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
 
 private:
     QListWidget* list_;

@@ -39,7 +39,7 @@ QString fromCrLf(QString text)
 
 } // namespace
 
-LineTextAdapter::LineTextAdapter(QLineEdit* line) : WidgetAdapter(line), line_(line)
+LineTextAdapter::LineTextAdapter(QLineEdit* line) : WidgetAdapter(line, Surface::TextBase), line_(line)
 {
 }
 
@@ -87,7 +87,7 @@ void LineTextAdapter::copyLookFrom(const ControlAdapter& original)
     line_->setAlignment(static_cast<const LineTextAdapter&>(original).line_->alignment());
 }
 
-PlainTextAdapter::PlainTextAdapter(QPlainTextEdit* edit) : WidgetAdapter(edit), edit_(edit)
+PlainTextAdapter::PlainTextAdapter(QPlainTextEdit* edit) : WidgetAdapter(edit, Surface::TextBase), edit_(edit)
 {
 }
 
@@ -146,7 +146,7 @@ void PlainTextAdapter::limitTypedText(int position, int added)
     cursor.removeSelectedText();
 }
 
-RichTextAdapter::RichTextAdapter(QTextBrowser* browser) : WidgetAdapter(browser), browser_(browser)
+RichTextAdapter::RichTextAdapter(QTextBrowser* browser) : WidgetAdapter(browser, Surface::TextBase), browser_(browser)
 {
 }
 

@@ -20,10 +20,6 @@ public:
     void selectAll() override;
     void copyLookFrom(const ControlAdapter& original) override;
 
-protected:
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
-
 private:
     QLineEdit* line_;
 };
@@ -38,10 +34,6 @@ public:
     void setLocked(bool locked) override;
     void selectAll() override;
 
-protected:
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
-
 private:
     void limitTypedText(int position, int added);
 
@@ -55,10 +47,6 @@ public:
     void attach(Control& control, ControlSite* site) override;
     QString caption() const override;
     void setCaption(const QString& caption) override;
-
-protected:
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
 
 private:
     QTextBrowser* browser_;

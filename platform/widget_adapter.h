@@ -12,7 +12,11 @@ namespace platform {
 
 class WidgetAdapter : public ControlAdapter {
 public:
-    explicit WidgetAdapter(QWidget* widget) : widget_(widget) {}
+    // What the widget paints its text on: the window colour (labels, frames, panels), or a
+    // base (text boxes, combo boxes, rich-text boxes and list views).
+    enum class Surface { Window, TextBase };
+
+    explicit WidgetAdapter(QWidget* widget, Surface surface = Surface::Window) : widget_(widget), surface_(surface) {}
 
     void attach(Control& control, ControlSite* site) override;
     QWidget* widget() const override { return widget_; }
@@ -35,13 +39,19 @@ public:
     void copyLookFrom(const ControlAdapter& original) override;
 
 protected:
-    // Text boxes, combo boxes, rich-text boxes and list views paint text on a base; command
-    // buttons on a button; everything else on the window colour.
-    virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
-    virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
+    // The palette roles of the surface; command buttons paint on a button and say so.
+    virtual QPalette::ColorRole foreRole() const
+    {
+        return surface_ == Surface::TextBase ? QPalette::Text : QPalette::WindowText;
+    }
+    virtual QPalette::ColorRole backRole() const
+    {
+        return surface_ == Surface::TextBase ? QPalette::Base : QPalette::Window;
+    }
 
 private:
     QPointer<QWidget> widget_;
+    Surface surface_;
     QString caption_;
 };
 
