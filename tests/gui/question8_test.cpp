@@ -54,7 +54,7 @@ TEST_F(Question8, AnswersComeBackByTagTheExampleByOrder)
 
     clickExample();
     EXPECT_EQ(text("Text1", 0), QStringLiteral("Homeowners doing their own repairs"));
-    EXPECT_EQ(text("Text1", 8), QStringLiteral("Average yearly repair supply spending per building"));
+    EXPECT_EQ(text("Text1", 8), QStringLiteral("Repair spending per building"));
     EXPECT_TRUE(control("Text1", 4)->locked());
     EXPECT_EQ(control("Text1", 4)->backColor(), pages::exampleBackgroundColour());
     clickExample();
@@ -132,12 +132,9 @@ TEST_F(Question8, Question8aExampleShowsTheExamplesStatisticsAndGivesTheNamesBac
     typeAndLeave("txtYear1", 1, QStringLiteral("85"));
     clickExample();
     EXPECT_EQ(texts("txtProduct"),
-              (std::vector<std::string>{"Households with dogs within 5 miles",
-                                        "Average yearly grooming spending per dog household",
-                                        "Households with cats within 5 miles",
-                                        "Average yearly grooming spending per cat household",
-                                        "Kennels and vet clinics within 10 miles",
-                                        "Average yearly contract grooming per clinic"}));
+              (std::vector<std::string>{"Dog households within 5 miles", "Grooming spend per dog household",
+                                        "Cat households within 5 miles", "Grooming spend per cat household",
+                                        "Kennels and vets within 10 miles", "Contract grooming per clinic"}));
     EXPECT_EQ(text("txtYear1", 0), QStringLiteral("14600"));
     EXPECT_EQ(text("txtYear1", 1), QStringLiteral("$168"));
     EXPECT_TRUE(cell(1)->locked());
