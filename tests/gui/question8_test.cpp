@@ -61,6 +61,10 @@ TEST_F(Question8, AnswersComeBackByTagTheExampleByOrder)
     EXPECT_EQ(text("Text1", 0), QStringLiteral("Builders"));
     EXPECT_FALSE(control("Text1", 4)->locked());
     EXPECT_EQ(control("Text1", 4)->foreColor(), pages::answerTextColour());
+    press("cmdNext");
+    std::vector<std::string> handed = kDesignedStatistics;
+    handed[5] = "Yearly spending";
+    EXPECT_EQ(statistics(), handed) << "the user's statistics after the round trip, not the example's";
 }
 
 TEST_F(Question8, LeavingInTheExampleViewKeepsTheStatisticsSavedOnTheWayIn)
