@@ -20,6 +20,12 @@ constexpr int kRows = 6;
 // designed cells exactly the rows below row n - 1.
 constexpr int kClipBelowTopOfCell = -20;
 
+std::vector<std::string> statisticNames()
+{
+    const auto& statistics = core::state().gasStatistic;
+    return {statistics.begin(), statistics.end()};
+}
+
 PeriodGridParameters gridOf(const MarketGridSettings& member)
 {
     PeriodGridParameters parameters;
@@ -74,19 +80,17 @@ void MarketGridPage::hideUnusedRows()
 void MarketGridPage::defineFields()
 {
     PeriodGridPage::defineFields();
-    if (member_.namesAreStatistics) {
-        const auto& statistics = core::state().gasStatistic;
-        showRowNames(std::vector<std::string>(statistics.begin(), statistics.end()));
-    }
+    if (member_.namesAreStatistics)
+        showRowNames(statisticNames());
 }
 
 void MarketGridPage::viewSwitched()
 {
     if (!member_.namesAreStatistics)
         return;
-    const auto& statistics = core::state().gasStatistic;
+    // The example's own statistics name its rows; the user's come back with the answers.
     showRowNames(mbExample_ ? core::readExtraExampleLines(entry().fileStem, core::isTrue(core::state().gbNewBusiness), kRows)
-                            : std::vector<std::string>(statistics.begin(), statistics.end()));
+                            : statisticNames());
 }
 
 void MarketGridPage::showRowNames(const std::vector<std::string>& names)
