@@ -23,12 +23,18 @@ const PageFamilyEntry kPages[] = {
     {PageId::Question4b, F::ProductSales, ProductSalesSettings{2, 5, true, "q4b"}},
     {PageId::Question4c, F::ProductSales, ProductSalesSettings{3, 7, true, "q4c"}},
     {PageId::Question4d, F::ProductSales, ProductSalesSettings{4, 9, true, "q4"}},
-    {PageId::Question5, F::NotBuiltYet, {}},
-    {PageId::Question6, F::NotBuiltYet, {}},
-    {PageId::Question7, F::NotBuiltYet, {}},
-    {PageId::Question8, F::NotBuiltYet, {}},
-    {PageId::Question8a, F::NotBuiltYet, {}},
-    {PageId::Question9, F::NotBuiltYet, {}},
+    {PageId::Question5, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::YearEnd, &S::gintNbSegment, false, MarketGridHandOver::Nothing, "InitControles"}},
+    {PageId::Question6, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::ShortYearEnd, &S::gintNbDifMarket, false, MarketGridHandOver::TargetMarkets,
+                        "InitControles"}},
+    {PageId::Question7, F::Question7, {}},
+    {PageId::Question8, F::Question8, {}},
+    {PageId::Question8a, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::ShortYearEnd, nullptr, true, MarketGridHandOver::Nothing, "InitControles"}},
+    {PageId::Question9, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::Monthly, &S::gintDifAdvertising, false, MarketGridHandOver::AdvertisingTotals,
+                        "InitControl"}},
     {PageId::Question10, F::Capital, CapitalSettings{3, false, &S::gsTotalAmount}},
     {PageId::Question11, F::Capital, CapitalSettings{7, true, &S::gsTotalCost}},
     {PageId::Question12, F::NotBuiltYet, {}},
@@ -87,6 +93,11 @@ const ProductSalesSettings& productSalesSettings(PageId page)
 const CapitalSettings& capitalSettings(PageId page)
 {
     return settingsOf<CapitalSettings>(page, "capital");
+}
+
+const MarketGridSettings& marketGridSettings(PageId page)
+{
+    return settingsOf<MarketGridSettings>(page, "market grid");
 }
 
 } // namespace pages

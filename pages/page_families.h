@@ -6,6 +6,8 @@
 // A question page whose family is still to be written is listed as NotBuiltYet: it opens as
 // the plain question page (caption line, panels, buttons) until its family takes its row.
 #include "core/page_id.h"
+#include "core/vb_types.h"
+#include "pages/period_grid_layout.h"
 
 #include <span>
 #include <string>
@@ -27,6 +29,9 @@ enum class PageFamily {
     Question3a,
     ProductSales,       // Questions 4 to 4d
     Capital,            // Questions 10 and 11
+    MarketGrid,         // Questions 5, 6, 8a and 9
+    Question7,
+    Question8,
     NotBuiltYet,        // the plain question page, until the page's family exists
 };
 
@@ -45,7 +50,23 @@ struct CapitalSettings {
     std::string core::SessionState::* keptTotal;  // where the total of the amounts is kept
 };
 
-using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings>;
+// What a market or advertising page hands to the session each time it saves.
+enum class MarketGridHandOver {
+    Nothing,            // Questions 5 and 8a
+    TargetMarkets,      // Question 6: the six row names into gasTargetMarket
+    AdvertisingTotals,  // Question 9: the column totals into galngTotalAdvertising
+};
+
+// A market or advertising page (Questions 5, 6, 8a and 9): six rows on the period grid.
+struct MarketGridSettings {
+    ColumnLayout layout;
+    core::Integer core::SessionState::* rowsInUse;  // the count of rows shown; null: all six
+    bool namesAreStatistics;    // the row names are Question 8's statistics, locked (Question 8a)
+    MarketGridHandOver handOver;
+    const char* restoreProcedure;  // the label its restore's failures are reported under
+};
+
+using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, MarketGridSettings>;
 
 struct PageFamilyEntry {
     core::PageId page;
@@ -63,5 +84,6 @@ const PageFamilyEntry& familyEntry(core::PageId page);
 // another family.
 const ProductSalesSettings& productSalesSettings(core::PageId page);
 const CapitalSettings& capitalSettings(core::PageId page);
+const MarketGridSettings& marketGridSettings(core::PageId page);
 
 } // namespace pages

@@ -2,12 +2,15 @@
 // and a page outside the table or asked for another family's settings fails loudly.
 #include "core/runtime_error.h"
 #include "pages/capital_page.h"
+#include "pages/market_grid_page.h"
 #include "pages/page_families.h"
 #include "pages/product_sales_page.h"
 #include "pages/question1_page.h"
 #include "pages/question2_page.h"
 #include "pages/question3_page.h"
 #include "pages/question3a_page.h"
+#include "pages/question7_page.h"
+#include "pages/question8_page.h"
 #include "question_pages_fixture.h"
 #include "shell/conclusion_page.h"
 #include "shell/introduction_page.h"
@@ -34,15 +37,14 @@ TEST(PageFamilies, EveryCataloguePageThenThePagesOutsideItHaveOneRowInOrder)
     EXPECT_EQ(listed, expected);
 }
 
-TEST(PageFamilies, TheNineteenPagesStillToComeAreListedAsSuch)
+TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
 {
     std::vector<PageId> notBuilt;
     for (const pages::PageFamilyEntry& entry : pages::pageFamilies())
         if (entry.family == PageFamily::NotBuiltYet)
             notBuilt.push_back(entry.page);
     const std::vector<PageId> expected{
-        PageId::Question5,   PageId::Question6,   PageId::Question7,   PageId::Question8,
-        PageId::Question8a,  PageId::Question9,   PageId::Question12,  PageId::Question12a,
+        PageId::Question12,  PageId::Question12a,
         PageId::Question12b, PageId::Question12c, PageId::Question13,  PageId::Question14,
         PageId::Question15,  PageId::Question15a, PageId::Question15b, PageId::Question15c,
         PageId::Question15d, PageId::Question15e, PageId::Question16};
@@ -60,6 +62,8 @@ TEST(PageFamilies, APageOutsideTheTableOrAnotherFamilysSettingsThrow)
     EXPECT_THROW(pages::capitalSettings(PageId::Introduction), core::RuntimeError);
     EXPECT_EQ(pages::productSalesSettings(PageId::Question4c).productPage, 3);
     EXPECT_EQ(pages::capitalSettings(PageId::Question11).rows, 7);
+    EXPECT_THROW(pages::marketGridSettings(PageId::Question7), core::RuntimeError);
+    EXPECT_EQ(pages::marketGridSettings(PageId::Question9).handOver, pages::MarketGridHandOver::AdvertisingTotals);
 }
 
 class PageFactory : public QuestionPagesTest {};
@@ -76,6 +80,9 @@ std::type_index classOf(PageFamily family)
     case PageFamily::Question3a: return typeid(pages::Question3aPage);
     case PageFamily::ProductSales: return typeid(pages::ProductSalesPage);
     case PageFamily::Capital: return typeid(pages::CapitalPage);
+    case PageFamily::MarketGrid: return typeid(pages::MarketGridPage);
+    case PageFamily::Question7: return typeid(pages::Question7Page);
+    case PageFamily::Question8: return typeid(pages::Question8Page);
     case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);
     }
     return typeid(void);
