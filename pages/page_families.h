@@ -27,6 +27,7 @@ enum class PageFamily {
     Question3a,
     ProductSales,       // Questions 4 to 4d
     Capital,            // Questions 10 and 11
+    BalanceSheet,       // Questions 12 to 14
     NotBuiltYet,        // the plain question page, until the page's family exists
 };
 
@@ -45,7 +46,16 @@ struct CapitalSettings {
     std::string core::SessionState::* keptTotal;  // where the total of the amounts is kept
 };
 
-using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings>;
+// A balance-sheet page (Questions 12 to 14): one row per item, one year-end column per year.
+// The rows at the bottom are named by editable boxes (txtProduct), the others by fixed labels.
+struct BalanceSheetSettings {
+    int rows;            // grid rows, top to bottom
+    int rowNameBoxes;    // K: the bottom rows named by a box; cell n is field K + n
+    int leadRows;        // top rows with a cell in the first column only
+    bool computedCells;  // Accounts Receivable and Inventory are computed, not typed
+};
+
+using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, BalanceSheetSettings>;
 
 struct PageFamilyEntry {
     core::PageId page;
@@ -63,5 +73,6 @@ const PageFamilyEntry& familyEntry(core::PageId page);
 // another family.
 const ProductSalesSettings& productSalesSettings(core::PageId page);
 const CapitalSettings& capitalSettings(core::PageId page);
+const BalanceSheetSettings& balanceSheetSettings(core::PageId page);
 
 } // namespace pages

@@ -1,6 +1,7 @@
 // The page table: every page the wizard shows has one row, each row builds its family's class,
 // and a page outside the table or asked for another family's settings fails loudly.
 #include "core/runtime_error.h"
+#include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
 #include "pages/page_families.h"
 #include "pages/product_sales_page.h"
@@ -34,7 +35,7 @@ TEST(PageFamilies, EveryCataloguePageThenThePagesOutsideItHaveOneRowInOrder)
     EXPECT_EQ(listed, expected);
 }
 
-TEST(PageFamilies, TheNineteenPagesStillToComeAreListedAsSuch)
+TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
 {
     std::vector<PageId> notBuilt;
     for (const pages::PageFamilyEntry& entry : pages::pageFamilies())
@@ -42,8 +43,7 @@ TEST(PageFamilies, TheNineteenPagesStillToComeAreListedAsSuch)
             notBuilt.push_back(entry.page);
     const std::vector<PageId> expected{
         PageId::Question5,   PageId::Question6,   PageId::Question7,   PageId::Question8,
-        PageId::Question8a,  PageId::Question9,   PageId::Question12,  PageId::Question12a,
-        PageId::Question12b, PageId::Question12c, PageId::Question13,  PageId::Question14,
+        PageId::Question8a,  PageId::Question9,
         PageId::Question15,  PageId::Question15a, PageId::Question15b, PageId::Question15c,
         PageId::Question15d, PageId::Question15e, PageId::Question16};
     EXPECT_EQ(notBuilt, expected);
@@ -76,6 +76,7 @@ std::type_index classOf(PageFamily family)
     case PageFamily::Question3a: return typeid(pages::Question3aPage);
     case PageFamily::ProductSales: return typeid(pages::ProductSalesPage);
     case PageFamily::Capital: return typeid(pages::CapitalPage);
+    case PageFamily::BalanceSheet: return typeid(pages::BalanceSheetPage);
     case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);
     }
     return typeid(void);
