@@ -16,11 +16,6 @@ int cellsInColumn(const BalanceSheetSettings& page, int column)
     return column == 0 ? page.rows : repeatedRows(page);
 }
 
-int balanceSheetCellCount(const BalanceSheetSettings& page, int columns)
-{
-    return columns < 1 ? 0 : page.leadRows + columns * repeatedRows(page);
-}
-
 std::optional<int> balanceSheetCell(const BalanceSheetSettings& page, int column, int row)
 {
     if (column < 0 || row < 0 || row >= page.rows)
@@ -28,11 +23,6 @@ std::optional<int> balanceSheetCell(const BalanceSheetSettings& page, int column
     if (row < page.leadRows)
         return column == 0 ? std::optional<int>(row) : std::nullopt;
     return page.leadRows + column * repeatedRows(page) + (row - page.leadRows);
-}
-
-int balanceSheetColumnOf(const BalanceSheetSettings& page, int cell)
-{
-    return cell < page.leadRows ? 0 : (cell - page.leadRows) / repeatedRows(page);
 }
 
 } // namespace pages

@@ -14,14 +14,8 @@ namespace pages {
 // the others.
 int cellsInColumn(const BalanceSheetSettings& page, int column);
 
-// All cells of a grid of `columns` columns.
-int balanceSheetCellCount(const BalanceSheetSettings& page, int columns);
-
 // The cell of `row` (0 = top) in `column`; nothing for a lead row after the first column and
 // for a row or column the page does not have (a negative one, or a row below the last).
 std::optional<int> balanceSheetCell(const BalanceSheetSettings& page, int column, int row);
-
-// The column a cell stands in.
-int balanceSheetColumnOf(const BalanceSheetSettings& page, int cell);
 
 } // namespace pages

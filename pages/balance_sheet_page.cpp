@@ -4,6 +4,7 @@
 #include "core/session_state.h"
 #include "core/template_file_name.h"
 #include "core/text_file.h"
+#include "pages/balance_sheet_cells.h"
 #include "pages/current_assets.h"
 #include "pages/current_assets_restore.h"
 #include "pages/page_families.h"
@@ -20,8 +21,8 @@ PeriodGridParameters gridOf(const BalanceSheetSettings& member)
     PeriodGridParameters parameters;
     parameters.layout = ColumnLayout::YearEnd;
     // The lead rows' cells stand in the first column only; the other rows repeat.
-    parameters.stride = member.rows - member.leadRows;
-    parameters.leadCells = member.leadRows;
+    parameters.stride = cellsInColumn(member, 1);
+    parameters.leadCells = cellsInColumn(member, 0) - parameters.stride;
     parameters.rowNameBoxes = member.rowNameBoxes;
     parameters.lockedCellsSkipLeave = member.computedCells;
     return parameters;
@@ -41,7 +42,10 @@ BalanceSheetPage::BalanceSheetPage(core::PageId page, PageHost& host)
 
 bool BalanceSheetPage::isComputedCell(int cell) const
 {
-    return member_.computedCells && isComputedCurrentAsset(newBusiness(), cell);
+    if (!member_.computedCells)
+        return false;
+    const std::vector<int> computed = computedCurrentAssetCells(member_, newBusiness(), grid().columnCount());
+    return std::find(computed.begin(), computed.end(), cell) != computed.end();
 }
 
 void BalanceSheetPage::finishLoad()

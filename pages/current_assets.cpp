@@ -1,7 +1,9 @@
 #include "pages/current_assets.h"
 
 #include "pages/amount_text.h"
+#include "pages/balance_sheet_cells.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pages {
@@ -23,12 +25,14 @@ std::string amount(std::int64_t value)
 
 } // namespace
 
-bool isComputedCurrentAsset(bool newBusiness, int cell)
+std::vector<int> computedCurrentAssetCells(const BalanceSheetSettings& page, bool newBusiness, int columns)
 {
-    if (newBusiness && cell >= kCurrentAssetRows)
-        return false;
-    const int row = cell % kCurrentAssetRows;
-    return cell >= 0 && (row == kAccountsReceivableRow || row == kInventoryRow);
+    std::vector<int> cells;
+    for (int c = 0; c < (newBusiness ? std::min(columns, 1) : columns); ++c)
+        for (const int row : {kAccountsReceivableRow, kInventoryRow})
+            if (const std::optional<int> cell = balanceSheetCell(page, c, row))
+                cells.push_back(*cell);
+    return cells;
 }
 
 std::vector<std::string> currentAssetFigures(const core::SessionState& s, int columns)

@@ -6,22 +6,24 @@
 // only; an existing business in every column. Pure functions of the session state, so that
 // the figures can be checked in tables.
 #include "core/session_state.h"
+#include "pages/page_families.h"
 
 #include <string>
 #include <vector>
 
 namespace pages {
 
-// Rows of Question 12 (0 = top): Cash - Checking, then the two computed rows.
-inline constexpr int kCurrentAssetRows = 7;
+// The computed rows of Question 12 (0 = top), below Cash - Checking.
 inline constexpr int kAccountsReceivableRow = 1;
 inline constexpr int kInventoryRow = 2;
 
-// Whether cell n of Question 12 is computed.
-bool isComputedCurrentAsset(bool newBusiness, int cell);
+// The computed cells of Question 12 (`page`, its settings) in a grid of `columns` columns,
+// column by column: Accounts Receivable, then Inventory; the first column only for a new
+// business. The extra example file fills them in this order.
+std::vector<int> computedCurrentAssetCells(const BalanceSheetSettings& page, bool newBusiness, int columns);
 
 // What FillCalculatedCells shows in the computed cells of a grid of `columns` columns, in
-// cell order (Accounts Receivable, then Inventory, column by column), as amount texts
+// the order above, as amount texts
 // ("$1,234", "-$1,234"):
 // - new business: the sales on account of all twelve months and all product pages less the
 //   receipts of accounts receivable of all twelve months; the inventory text as Question 15e

@@ -165,7 +165,7 @@ TEST_F(BalanceSheetPages, EveryPageShowsItsTextsAndACellInEachRowOfEachColumn)
             EXPECT_EQ(text("lblTitle", columns - 1),
                       plan.newBusiness ? QStringLiteral("Year %1\r\nFeb - %2").arg(columns).arg(2025 + columns)
                                        : QStringLiteral("Projection\r\nDec - 2029"));
-            ASSERT_EQ(cellCount(), pages::balanceSheetCellCount(settings, columns));
+            ASSERT_EQ(cellCount(), pages::cellsInColumn(settings, 0) + (columns - 1) * pages::cellsInColumn(settings, 1));
             // Every cell stands in the row and column the rule gives it.
             std::set<int> placed;
             for (int c = 0; c < columns; ++c)

@@ -62,27 +62,6 @@ TEST(BalanceSheetCells, EachPageHasItsCellsPerColumnAndItsCellOfColumnAndRow)
         for (int column = 1; column < 7; ++column)
             EXPECT_EQ(pages::cellsInColumn(page, column), c.laterColumns);
         EXPECT_EQ(pages::balanceSheetCell(page, c.column, c.row), c.cell);
-        if (c.cell) {
-            EXPECT_EQ(pages::balanceSheetColumnOf(page, *c.cell), c.column) << "a cell counts in its own column";
-        }
-    }
-}
-
-TEST(BalanceSheetCells, CellCountsOfTheLargestGridsMatchTheLinkFiles)
-{
-    // Five columns for a new business, seven for an existing one; the link files hold a line
-    // for every row-name box and every cell that is typed.
-    struct Case {
-        PageId page;
-        int newCells;
-        int existingCells;
-    };
-    for (const Case c : {Case{PageId::Question12, 35, 49}, Case{PageId::Question12a, 26, 36},
-                         Case{PageId::Question12b, 30, 42}, Case{PageId::Question12c, 20, 28},
-                         Case{PageId::Question13, 30, 42}, Case{PageId::Question14, 15, 21}}) {
-        const pages::BalanceSheetSettings& page = pages::balanceSheetSettings(c.page);
-        EXPECT_EQ(pages::balanceSheetCellCount(page, 5), c.newCells) << static_cast<int>(c.page);
-        EXPECT_EQ(pages::balanceSheetCellCount(page, 7), c.existingCells) << static_cast<int>(c.page);
     }
 }
 
@@ -163,12 +142,21 @@ TEST(CurrentAssetFigures, ExistingBusinessTakesEachColumnsOwnFigures)
 
 TEST(CurrentAssetCells, AccountsReceivableAndInventoryAreComputedInYearOneOrInEveryColumn)
 {
-    for (int cell = 0; cell < 49; ++cell) {
-        const int row = cell % 7;
-        const bool computedRow = row == 1 || row == 2;
-        EXPECT_EQ(pages::isComputedCurrentAsset(false, cell), computedRow) << "existing, cell " << cell;
-        EXPECT_EQ(pages::isComputedCurrentAsset(true, cell), computedRow && cell < 7) << "new, cell " << cell;
-    }
+    const pages::BalanceSheetSettings& page = pages::balanceSheetSettings(PageId::Question12);
+    struct Case {
+        bool newBusiness;
+        int columns;
+        std::vector<int> cells;
+    };
+    const Case cases[] = {
+        {true, 1, {1, 2}},
+        {true, 5, {1, 2}},
+        {false, 3, {1, 2, 8, 9, 15, 16}},
+        {false, 7, {1, 2, 8, 9, 15, 16, 22, 23, 29, 30, 36, 37, 43, 44}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pages::computedCurrentAssetCells(page, c.newBusiness, c.columns), c.cells)
+            << (c.newBusiness ? "new, " : "existing, ") << c.columns << " columns";
 }
 
 // ---- Question 12's restore.
