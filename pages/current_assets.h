@@ -3,8 +3,8 @@
 // type but which follow the figures other pages keep in the session state - the sales on
 // account of the product sales pages, the receipts of accounts receivable of Question 15 and
 // the end inventory of Question 15e. A new business has them in its first column (Year 1)
-// only; an existing business in every column. Pure functions of the session state, so that
-// the figures can be checked in tables.
+// only; an existing business in every column. Pure functions, so that the cells and the
+// figures can be checked in tables.
 #include "core/session_state.h"
 #include "pages/page_families.h"
 
@@ -23,8 +23,7 @@ inline constexpr int kInventoryRow = 2;
 std::vector<int> computedCurrentAssetCells(const BalanceSheetSettings& page, bool newBusiness, int columns);
 
 // What FillCalculatedCells shows in the computed cells of a grid of `columns` columns, in
-// the order above, as amount texts
-// ("$1,234", "-$1,234"):
+// the order above, as amount texts ("$1,234", "-$1,234"):
 // - new business: the sales on account of all twelve months and all product pages less the
 //   receipts of accounts receivable of all twelve months; the inventory text as Question 15e
 //   stored it;
