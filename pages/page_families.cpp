@@ -37,12 +37,14 @@ const PageFamilyEntry kPages[] = {
                         "InitControl"}},
     {PageId::Question10, F::Capital, CapitalSettings{3, false, &S::gsTotalAmount}},
     {PageId::Question11, F::Capital, CapitalSettings{7, true, &S::gsTotalCost}},
-    {PageId::Question12, F::NotBuiltYet, {}},
-    {PageId::Question12a, F::NotBuiltYet, {}},
-    {PageId::Question12b, F::NotBuiltYet, {}},
-    {PageId::Question12c, F::NotBuiltYet, {}},
-    {PageId::Question13, F::NotBuiltYet, {}},
-    {PageId::Question14, F::NotBuiltYet, {}},
+    // Question 12's first three rows have fixed labels; Question 12a's Leasehold Improvements
+    // has a cell in the first column only.
+    {PageId::Question12, F::BalanceSheet, BalanceSheetSettings{7, 4, 0, true}},
+    {PageId::Question12a, F::BalanceSheet, BalanceSheetSettings{6, 6, 1, false}},
+    {PageId::Question12b, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
+    {PageId::Question12c, F::BalanceSheet, BalanceSheetSettings{4, 4, 0, false}},
+    {PageId::Question13, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
+    {PageId::Question14, F::BalanceSheet, BalanceSheetSettings{3, 3, 0, false}},
     {PageId::Question15, F::NotBuiltYet, {}},
     {PageId::Question15a, F::NotBuiltYet, {}},
     {PageId::Question15b, F::NotBuiltYet, {}},
@@ -98,6 +100,11 @@ const CapitalSettings& capitalSettings(PageId page)
 const MarketGridSettings& marketGridSettings(PageId page)
 {
     return settingsOf<MarketGridSettings>(page, "market grid");
+}
+
+const BalanceSheetSettings& balanceSheetSettings(PageId page)
+{
+    return settingsOf<BalanceSheetSettings>(page, "balance-sheet");
 }
 
 } // namespace pages

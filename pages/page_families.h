@@ -32,6 +32,7 @@ enum class PageFamily {
     MarketGrid,         // Questions 5, 6, 8a and 9
     Question7,
     Question8,
+    BalanceSheet,       // Questions 12 to 14
     NotBuiltYet,        // the plain question page, until the page's family exists
 };
 
@@ -66,7 +67,17 @@ struct MarketGridSettings {
     const char* restoreProcedure;  // the label its restore's failures are reported under
 };
 
-using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, MarketGridSettings>;
+// A balance-sheet page (Questions 12 to 14): one row per item, one year-end column per year.
+// The rows at the bottom are named by editable boxes (txtProduct), the others by fixed labels.
+struct BalanceSheetSettings {
+    int rows;            // grid rows, top to bottom
+    int rowNameBoxes;    // K: the bottom rows named by a box; cell n is field K + n
+    int leadRows;        // top rows with a cell in the first column only
+    bool computedCells;  // Accounts Receivable and Inventory are computed, not typed
+};
+
+using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, MarketGridSettings,
+                                    BalanceSheetSettings>;
 
 struct PageFamilyEntry {
     core::PageId page;
@@ -85,5 +96,6 @@ const PageFamilyEntry& familyEntry(core::PageId page);
 const ProductSalesSettings& productSalesSettings(core::PageId page);
 const CapitalSettings& capitalSettings(core::PageId page);
 const MarketGridSettings& marketGridSettings(core::PageId page);
+const BalanceSheetSettings& balanceSheetSettings(core::PageId page);
 
 } // namespace pages

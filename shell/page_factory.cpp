@@ -1,5 +1,6 @@
 #include "shell/page_factory.h"
 
+#include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
 #include "pages/market_grid_page.h"
 #include "pages/page_families.h"
@@ -33,6 +34,7 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
     case PageFamily::MarketGrid: return std::make_unique<pages::MarketGridPage>(page, host);
     case PageFamily::Question7: return std::make_unique<pages::Question7Page>(host);
     case PageFamily::Question8: return std::make_unique<pages::Question8Page>(host);
+    case PageFamily::BalanceSheet: return std::make_unique<pages::BalanceSheetPage>(page, host);
     case PageFamily::NotBuiltYet: return std::make_unique<pages::QuestionPage>(page, host);
     }
     // Every family has its case above; the compiler warns when one is added without it.

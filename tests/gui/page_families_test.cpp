@@ -1,6 +1,7 @@
 // The page table: every page the wizard shows has one row, each row builds its family's class,
 // and a page outside the table or asked for another family's settings fails loudly.
 #include "core/runtime_error.h"
+#include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
 #include "pages/market_grid_page.h"
 #include "pages/page_families.h"
@@ -44,8 +45,6 @@ TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
         if (entry.family == PageFamily::NotBuiltYet)
             notBuilt.push_back(entry.page);
     const std::vector<PageId> expected{
-        PageId::Question12,  PageId::Question12a,
-        PageId::Question12b, PageId::Question12c, PageId::Question13,  PageId::Question14,
         PageId::Question15,  PageId::Question15a, PageId::Question15b, PageId::Question15c,
         PageId::Question15d, PageId::Question15e, PageId::Question16};
     EXPECT_EQ(notBuilt, expected);
@@ -83,6 +82,7 @@ std::type_index classOf(PageFamily family)
     case PageFamily::MarketGrid: return typeid(pages::MarketGridPage);
     case PageFamily::Question7: return typeid(pages::Question7Page);
     case PageFamily::Question8: return typeid(pages::Question8Page);
+    case PageFamily::BalanceSheet: return typeid(pages::BalanceSheetPage);
     case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);
     }
     return typeid(void);
