@@ -58,18 +58,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const bench::BenchArguments arguments = bench::readArguments(argc, argv, 30);
     QTemporaryDir plans;
-    if (!bench::startBenchSession(plans.path().toLocal8Bit().constData(), true)) {
-        std::fprintf(stderr, "Could not start a session in %s\n", plans.path().toLocal8Bit().constData());
+    if (const std::unique_ptr<shell::MDIWizard> frame = bench::openFrameOnNewSession(plans, true))
+        bench::walkAllPages(*frame);
+    else
         return 1;
-    }
-    {
-        shell::MDIWizard frame;
-        if (!frame.load())
-            return 1;
-        frame.resize(1024, 768);
-        bench::showExposed(frame);
-        bench::walkAllPages(frame);
-    }
     const core::SessionState& s = core::state();
     const std::vector<std::string> pageFiles = core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
     const std::string form = core::answersFormOf(pageFiles);

@@ -37,14 +37,10 @@ int wizardSide(int argc, char* argv[])
     char* shifted[] = {argv[0], const_cast<char*>("1"), argc > 2 ? argv[2] : nullptr};
     bench::readArguments(argc > 2 ? 3 : 2, shifted, 1);
     QTemporaryDir plans;
-    if (!bench::startBenchSession(plans.path().toLocal8Bit().constData(), true))
+    const std::unique_ptr<shell::MDIWizard> frame = bench::openFrameOnNewSession(plans, true);
+    if (!frame)
         return 1;
-    shell::MDIWizard frame;
-    if (!frame.load())
-        return 1;
-    frame.resize(1024, 768);
-    bench::showExposed(frame);
-    const int lineEdits = bench::walkAllPages(frame);
+    const int lineEdits = bench::walkAllPages(*frame);
     std::printf("peak %ld lineEdits %d\n", peakKiB(), lineEdits);
     return 0;
 }

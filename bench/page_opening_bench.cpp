@@ -8,10 +8,10 @@
 //
 //   page_opening_bench [runs] [program folder]
 #include "fair_comparison.h"
+#include "page_walk.h"
 
 #include "core/page_catalogue.h"
 #include "core/page_id.h"
-#include "core/session_lifecycle.h"
 #include "core/session_state.h"
 #include "pages/page_families.h"
 #include "pages/wizard_page.h"
@@ -19,7 +19,6 @@
 #include "shell/main_frame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -51,12 +50,6 @@ void setDimensions(const PageCase& page)
     core::SessionState& s = core::state();
     s.gbNewBusiness = page.newBusiness ? core::kTrue : core::kFalse;
     s.gintYearProjection = page.yearProjection;
-    s.gintNbProduct = 10;
-    s.gintNbSegment = 6;
-    s.gintNbDifMarket = 6;
-    s.gintDifAdvertising = 6;
-    s.gintStartMonth = 1;
-    s.gintCurrentYear = 2025;
 }
 
 double openPage(shell::MDIWizard& frame, core::PageId page)
@@ -106,17 +99,10 @@ int main(int argc, char* argv[])
     const bench::BenchArguments arguments = bench::readArguments(argc, argv, 30);
 
     QTemporaryDir plans;
-    const std::string session = QDir(plans.path()).filePath(QStringLiteral("Bench.QAW")).toStdString();
-    if (core::OpenSessionFile("Bench.QAW", session) != core::SessionOpening::NewSession) {
-        std::fprintf(stderr, "Could not start a session in %s\n", plans.path().toLocal8Bit().constData());
+    const std::unique_ptr<shell::MDIWizard> opened = bench::openFrameOnNewSession(plans, true);
+    if (!opened)
         return 1;
-    }
-
-    shell::MDIWizard frame;
-    if (!frame.load())
-        return 1;
-    frame.resize(1024, 768);
-    bench::showExposed(frame);
+    shell::MDIWizard& frame = *opened;
     QWidget bareWindow;
     bareWindow.resize(1024, 768);
     bench::showExposed(bareWindow);

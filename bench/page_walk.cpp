@@ -10,27 +10,32 @@
 #include "shell/main_frame.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace bench {
 
-bool startBenchSession(const char* folder, bool newBusiness)
+std::unique_ptr<shell::MDIWizard> openFrameOnNewSession(const QTemporaryDir& folder, bool newBusiness)
 {
-    const std::string session = std::string(folder) + "/Bench.QAW";
-    if (core::OpenSessionFile("Bench.QAW", session) != core::SessionOpening::NewSession)
-        return false;
+    const std::string session = folder.filePath(QStringLiteral("Bench.QAW")).toStdString();
+    if (!folder.isValid() || core::OpenSessionFile("Bench.QAW", session) != core::SessionOpening::NewSession) {
+        std::fprintf(stderr, "Could not start a session in %s\n", folder.path().toLocal8Bit().constData());
+        return nullptr;
+    }
     core::SessionState& s = core::state();
     s.gbNewBusiness = newBusiness ? core::kTrue : core::kFalse;
-    s.gintYearProjection = 5;
-    s.gintNbProduct = 10;
-    s.gintNbSegment = 6;
-    s.gintNbDifMarket = 6;
-    s.gintDifAdvertising = 6;
-    s.gintStartMonth = 1;
     s.gintCurrentYear = 2025;
-    return true;
+    auto frame = std::make_unique<shell::MDIWizard>();
+    if (!frame->load()) {
+        std::fprintf(stderr, "The wizard's frame did not load\n");
+        return nullptr;
+    }
+    frame->resize(1024, 768);
+    showExposed(*frame);
+    return frame;
 }
 
 int walkAllPages(shell::MDIWizard& frame)

@@ -2,7 +2,7 @@
 
 #include "core/program_folder.h"
 #include "core/session_state.h"
-#include "core/template_file_name.h"
+#include "core/extra_example_file.h"
 #include "core/text_file.h"
 #include "pages/balance_sheet_cells.h"
 #include "pages/current_assets.h"
@@ -104,12 +104,9 @@ void BalanceSheetPage::viewSwitched()
 void BalanceSheetPage::readExtraExample()
 {
     // Plain values without keys, one per computed cell in order; a missing file leaves them.
-    const std::string path = core::programPath(
-        "Template/Examples/" + core::extraExampleFileName(entry().fileStem, newBusiness()));
-    if (!core::fileExists(path))
-        return;
-    const std::vector<std::string> lines = core::readTextLines(path);
     const QList<platform::Control*>& cells = computedCells();
+    const std::vector<std::string> lines =
+        core::readExtraExampleLines(entry().fileStem, newBusiness(), std::size_t(cells.size()));
     for (qsizetype k = 0; k < cells.size() && k < qsizetype(lines.size()); ++k)
         cells[k]->setText(QString::fromStdString(lines[std::size_t(k)]));
 }

@@ -16,6 +16,8 @@ TEST(ExtraExampleFile, NameHasNoHyphenAndNamesTheWording)
     EXPECT_EQ(core::extraExampleFileName("q7", true), "enxsq7.txt");
     EXPECT_EQ(core::extraExampleFileName("q7", false), "eexsq7.txt");
     EXPECT_EQ(core::extraExampleFileName("q8a", true), "enxsq8a.txt");
+    EXPECT_EQ(core::extraExampleFileName("q12", true), "enxsq12.txt");
+    EXPECT_EQ(core::extraExampleFileName("q15a", false), "eexsq15a.txt");
 }
 
 class ExtraExampleLines : public ::testing::Test {
