@@ -42,18 +42,6 @@ protected:
         s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
     }
 
-    // Opens a page as the only one on screen.
-    void openPage(PageId id)
-    {
-        while (wizard().pageOnScreen()) {
-            wizard().closePage(*wizard().pageOnScreen());
-            settle();
-        }
-        open(id);
-        ASSERT_EQ(pageOnScreen(), id);
-        settle();
-    }
-
     // Chooses a kept session on Question 1 with Browse, as the user reopens a plan: its
     // saved-session form and its Question 1 answers are files on disk.
     void browseKeptSession(const core::SessionState& saved, bool newBusiness)
@@ -74,8 +62,6 @@ protected:
         ASSERT_EQ(core::isTrue(core::state().gbNewBusiness), newBusiness);
     }
 
-    platform::Control* cell(int n) const { return control("txtYear1", n); }
-    int cellCount() const { return int(page().form().array(QStringLiteral("txtYear1")).size()); }
     int scrollValue() const { return control("HScroll1")->scrollValue(); }
     void typeInto(int n, const QString& text) { typeAndLeave("txtYear1", n, text); }
 

@@ -16,12 +16,6 @@ const QString kRange = QStringLiteral("Please enter a value greater than -$5,000
 
 class CapitalPages : public QuestionPagesTest {
 protected:
-    void openPage(PageId id)
-    {
-        open(id);
-        ASSERT_EQ(pageOnScreen(), id);
-        settle();
-    }
     QString result() const { return text("txtResult"); }
     QColor colourOf(int index) const { return control("Text1", index)->foreColor(); }
     QStringList fieldTexts() const
@@ -30,12 +24,6 @@ protected:
         for (const platform::Control* field : page().form().array(QStringLiteral("Text1")))
             texts << field->text();
         return texts;
-    }
-    void clickExample()
-    {
-        page().sspExample_MouseDown({1, 0, 0, 0});
-        page().sspExample_MouseUp({1, 0, 0, 0});
-        settle();
     }
 };
 

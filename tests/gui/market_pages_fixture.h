@@ -31,28 +31,6 @@ protected:
         s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
     }
 
-    // Opens a page as the only one on screen (the page a button led to is closed first).
-    void openPage(core::PageId id)
-    {
-        while (wizard().pageOnScreen()) {
-            wizard().closePage(*wizard().pageOnScreen());
-            settle();
-        }
-        open(id);
-        ASSERT_EQ(pageOnScreen(), id);
-        settle();
-    }
-
-    void clickExample()
-    {
-        page().sspExample_MouseDown({1, 0, 0, 0});
-        page().sspExample_MouseUp({1, 0, 0, 0});
-        settle();
-    }
-
-    platform::Control* cell(int n) const { return control("txtYear1", n); }
-    int cellCount() const { return int(page().form().array(QStringLiteral("txtYear1")).size()); }
-
     // The texts of a control array of the page on screen, from index 0.
     std::vector<std::string> texts(const char* name) const
     {

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 struct Plan {
     bool newBusiness = true;
     int products = 2;
@@ -38,29 +37,8 @@ protected:
         s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
     }
 
-    // Opens a page as the only one on screen (the page a button led to is closed first).
-    void openPage(PageId id)
-    {
-        while (wizard().pageOnScreen()) {
-            wizard().closePage(*wizard().pageOnScreen());
-            settle();
-        }
-        open(id);
-        ASSERT_EQ(pageOnScreen(), id);
-        settle();
-    }
-
-    platform::Control* cell(int n) const { return control("txtYear1", n); }
-    int cellCount() const { return int(page().form().array(QStringLiteral("txtYear1")).size()); }
     int scrollValue() const { return control("HScroll1")->scrollValue(); }
     void typeInto(int n, const QString& text) { typeAndLeave("txtYear1", n, text); }
-
-    void clickExample()
-    {
-        page().sspExample_MouseDown({1, 0, 0, 0});
-        page().sspExample_MouseUp({1, 0, 0, 0});
-        settle();
-    }
 
     // Product page p's column sums: cash sales, then sales on account, months 0..11.
     static std::array<core::Long, 12> cashSales(int p)

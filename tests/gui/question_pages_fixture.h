@@ -70,4 +70,28 @@ protected:
     }
 
     std::string fileOf(core::PageId question) const { return readBytes(pageFile(question)); }
+
+    // Opens a page as the only one on screen (the page a button led to is closed first).
+    void openPage(core::PageId id)
+    {
+        while (wizard().pageOnScreen()) {
+            wizard().closePage(*wizard().pageOnScreen());
+            settle();
+        }
+        open(id);
+        ASSERT_EQ(pageOnScreen(), id);
+        settle();
+    }
+
+    // A click on the example panel: the page switches between the answers and the example.
+    void clickExample()
+    {
+        page().sspExample_MouseDown({1, 0, 0, 0});
+        page().sspExample_MouseUp({1, 0, 0, 0});
+        settle();
+    }
+
+    // The cells of a grid page.
+    platform::Control* cell(int n) const { return control("txtYear1", n); }
+    int cellCount() const { return int(page().form().array(QStringLiteral("txtYear1")).size()); }
 };
