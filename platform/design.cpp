@@ -4,6 +4,7 @@
 #include "platform/design_values.h"
 #include "resources/embedded_resources.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -256,12 +257,19 @@ Design parseDesign(std::string_view text, const QString& designName)
 
 Design loadDesign(const QString& formName)
 {
+    // The designs are built into the program and never change while it runs, so each is
+    // parsed once; a page opened again takes the parsed copy (its lists are shared, not copied).
+    static QHash<QString, Design> parsed;
+    if (const auto found = parsed.constFind(formName); found != parsed.constEnd())
+        return *found;
     const QString path = QStringLiteral("designs/%1.design").arg(formName);
     const std::optional<std::string_view> bytes = resources::find(path.toStdString());
     if (!bytes)
         throw core::RuntimeError(core::ErrorNumber::FileNotFound,
                                  QStringLiteral("File not found: %1").arg(path).toStdString());
-    return parseDesign(*bytes, path);
+    Design design = parseDesign(*bytes, path);
+    parsed.insert(formName, design);
+    return design;
 }
 
 } // namespace platform

@@ -41,8 +41,8 @@ struct Design {
 // malformed line (unknown kind, bad geometry, unknown container, a name given twice...).
 Design parseDesign(std::string_view text, const QString& designName);
 
-// The embedded design "designs/<formName>.design", parsed. Throws core::RuntimeError when it
-// is missing (file not found) or malformed.
+// The embedded design "designs/<formName>.design", parsed once a run. Throws
+// core::RuntimeError when it is missing (file not found) or malformed.
 Design loadDesign(const QString& formName);
 
 // Resolves the escapes of a design text column: \n (CR LF), \t, \\.
