@@ -2,6 +2,7 @@
 
 #include "fair_comparison.h"
 
+#include "core/answer_file.h"
 #include "core/page_catalogue.h"
 #include "core/session_lifecycle.h"
 #include "core/session_state.h"
@@ -28,6 +29,13 @@ std::unique_ptr<shell::MDIWizard> openFrameOnNewSession(const QTemporaryDir& fol
     core::SessionState& s = core::state();
     s.gbNewBusiness = newBusiness ? core::kTrue : core::kFalse;
     s.gintCurrentYear = 2025;
+    // Question 1 answered, as it is in any session past its first page: Question 1 reopened
+    // without its answers would stop at a message.
+    core::writeAnswerFile(core::pageAnswerFilePath(core::PageId::Question1), "Question 1 of 16",
+                          {{"[FIELD1.1]", "Service"},
+                           {"[FIELD1.2]", newBusiness ? "New Business" : "Existing Business"},
+                           {"[FIELD1.5]", "Bench"},
+                           {"[FIELD1.6]", "2025"}});
     auto frame = std::make_unique<shell::MDIWizard>();
     if (!frame->load()) {
         std::fprintf(stderr, "The wizard's frame did not load\n");
