@@ -63,6 +63,12 @@ TEST(TemplateFileName, WordingAndKindLetterBeforeTheStem)
     EXPECT_EQ(templateFileName(TemplateFile::Example, "q4b", false), "e-exq4b.txt");
 }
 
+TEST(TemplateFileName, ExtraExampleFilesHaveNoDashAndAnSAfterTheKindLetter)
+{
+    EXPECT_EQ(extraExampleFileName("q15", true), "enxsq15.txt");
+    EXPECT_EQ(extraExampleFileName("q15a", false), "eexsq15a.txt");
+}
+
 // The two ways of cutting a text into lines: the wizard's own files end lines anywhere a CR or
 // LF stands; link files, answers forms and the string table end them only at LF.
 TEST(TextLines, LoneCrEndsALineOnlyInTheWizardsOwnFiles)
