@@ -37,13 +37,15 @@ const PageFamilyEntry kPages[] = {
     {PageId::Question12c, F::NotBuiltYet, {}},
     {PageId::Question13, F::NotBuiltYet, {}},
     {PageId::Question14, F::NotBuiltYet, {}},
-    {PageId::Question15, F::NotBuiltYet, {}},
-    {PageId::Question15a, F::NotBuiltYet, {}},
-    {PageId::Question15b, F::NotBuiltYet, {}},
-    {PageId::Question15c, F::NotBuiltYet, {}},
-    {PageId::Question15d, F::NotBuiltYet, {}},
-    {PageId::Question15e, F::NotBuiltYet, {}},
-    {PageId::Question16, F::NotBuiltYet, {}},
+    // Question 15: the Beginning Cash Balance cell in the first column only, then Accounts
+    // Receivable (kept for Question 12), Owner Investment, Loan Proceeds and Other.
+    {PageId::Question15, F::CashFlow, CashFlowSettings{5, 4, 1, PeriodFigure::CashSales, 0}},
+    {PageId::Question15a, F::CashFlow, CashFlowSettings{6, 6, 0, PeriodFigure::Advertising, -1}},
+    {PageId::Question15b, F::CashFlow, CashFlowSettings{7, 7, 0, PeriodFigure::None, -1}},
+    {PageId::Question15c, F::CashFlow, CashFlowSettings{7, 7, 0, PeriodFigure::None, -1}},
+    {PageId::Question15d, F::CashFlow, CashFlowSettings{0, 2, 0, PeriodFigure::None, -1}},
+    {PageId::Question15e, F::Inventory, {}},
+    {PageId::Question16, F::CashFlow, CashFlowSettings{3, 3, 0, PeriodFigure::None, -1}},
     {PageId::Introduction, F::Introduction, {}},
     {PageId::ListOfQuestions, F::ListOfQuestions, {}},
     {PageId::Conclusion, F::Conclusion, {}},
@@ -87,6 +89,11 @@ const ProductSalesSettings& productSalesSettings(PageId page)
 const CapitalSettings& capitalSettings(PageId page)
 {
     return settingsOf<CapitalSettings>(page, "capital");
+}
+
+const CashFlowSettings& cashFlowSettings(PageId page)
+{
+    return settingsOf<CashFlowSettings>(page, "cash-flow");
 }
 
 } // namespace pages

@@ -27,6 +27,8 @@ enum class PageFamily {
     Question3a,
     ProductSales,       // Questions 4 to 4d
     Capital,            // Questions 10 and 11
+    CashFlow,           // Questions 15 to 15d and 16
+    Inventory,          // Question 15e
     NotBuiltYet,        // the plain question page, until the page's family exists
 };
 
@@ -45,7 +47,25 @@ struct CapitalSettings {
     std::string core::SessionState::* keptTotal;  // where the total of the amounts is kept
 };
 
-using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings>;
+// What the value labels of a cash-flow page show, one label a column.
+enum class PeriodFigure {
+    None,           // the page has no value labels
+    CashSales,      // the cash sales of the product sales pages (Question 15)
+    Advertising,    // the advertising totals of Question 9 (Question 15a)
+};
+
+// A receipts, disbursements, interest or taxes page (Questions 15 to 15d and 16): row-name
+// boxes 0..rowNameBoxes-1 are fields 0..K-1, then the cells, cellsPerColumn a column after
+// leadCells cells that only the first column has.
+struct CashFlowSettings {
+    int rowNameBoxes;
+    int cellsPerColumn;
+    int leadCells;
+    PeriodFigure valueLabels;
+    int receiptsRow;    // the repeated row kept in galngAccountReceivable at every save; -1: none
+};
+
+using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, CashFlowSettings>;
 
 struct PageFamilyEntry {
     core::PageId page;
@@ -63,5 +83,6 @@ const PageFamilyEntry& familyEntry(core::PageId page);
 // another family.
 const ProductSalesSettings& productSalesSettings(core::PageId page);
 const CapitalSettings& capitalSettings(core::PageId page);
+const CashFlowSettings& cashFlowSettings(core::PageId page);
 
 } // namespace pages

@@ -1,6 +1,8 @@
 #include "shell/page_factory.h"
 
 #include "pages/capital_page.h"
+#include "pages/cash_flow_page.h"
+#include "pages/inventory_page.h"
 #include "pages/page_families.h"
 #include "pages/product_sales_page.h"
 #include "pages/question1_page.h"
@@ -27,6 +29,8 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
     case PageFamily::Question3a: return std::make_unique<pages::Question3aPage>(host);
     case PageFamily::ProductSales: return std::make_unique<pages::ProductSalesPage>(page, host);
     case PageFamily::Capital: return std::make_unique<pages::CapitalPage>(page, host);
+    case PageFamily::CashFlow: return std::make_unique<pages::CashFlowPage>(page, host);
+    case PageFamily::Inventory: return std::make_unique<pages::InventoryPage>(host);
     case PageFamily::NotBuiltYet: return std::make_unique<pages::QuestionPage>(page, host);
     }
     // Every family has its case above; the compiler warns when one is added without it.

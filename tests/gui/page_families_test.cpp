@@ -2,6 +2,8 @@
 // and a page outside the table or asked for another family's settings fails loudly.
 #include "core/runtime_error.h"
 #include "pages/capital_page.h"
+#include "pages/cash_flow_page.h"
+#include "pages/inventory_page.h"
 #include "pages/page_families.h"
 #include "pages/product_sales_page.h"
 #include "pages/question1_page.h"
@@ -34,7 +36,7 @@ TEST(PageFamilies, EveryCataloguePageThenThePagesOutsideItHaveOneRowInOrder)
     EXPECT_EQ(listed, expected);
 }
 
-TEST(PageFamilies, TheNineteenPagesStillToComeAreListedAsSuch)
+TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
 {
     std::vector<PageId> notBuilt;
     for (const pages::PageFamilyEntry& entry : pages::pageFamilies())
@@ -43,9 +45,7 @@ TEST(PageFamilies, TheNineteenPagesStillToComeAreListedAsSuch)
     const std::vector<PageId> expected{
         PageId::Question5,   PageId::Question6,   PageId::Question7,   PageId::Question8,
         PageId::Question8a,  PageId::Question9,   PageId::Question12,  PageId::Question12a,
-        PageId::Question12b, PageId::Question12c, PageId::Question13,  PageId::Question14,
-        PageId::Question15,  PageId::Question15a, PageId::Question15b, PageId::Question15c,
-        PageId::Question15d, PageId::Question15e, PageId::Question16};
+        PageId::Question12b, PageId::Question12c, PageId::Question13,  PageId::Question14};
     EXPECT_EQ(notBuilt, expected);
 }
 
@@ -60,6 +60,8 @@ TEST(PageFamilies, APageOutsideTheTableOrAnotherFamilysSettingsThrow)
     EXPECT_THROW(pages::capitalSettings(PageId::Introduction), core::RuntimeError);
     EXPECT_EQ(pages::productSalesSettings(PageId::Question4c).productPage, 3);
     EXPECT_EQ(pages::capitalSettings(PageId::Question11).rows, 7);
+    EXPECT_THROW(pages::cashFlowSettings(PageId::Question15e), core::RuntimeError);
+    EXPECT_EQ(pages::cashFlowSettings(PageId::Question15).leadCells, 1);
 }
 
 class PageFactory : public QuestionPagesTest {};
@@ -76,6 +78,8 @@ std::type_index classOf(PageFamily family)
     case PageFamily::Question3a: return typeid(pages::Question3aPage);
     case PageFamily::ProductSales: return typeid(pages::ProductSalesPage);
     case PageFamily::Capital: return typeid(pages::CapitalPage);
+    case PageFamily::CashFlow: return typeid(pages::CashFlowPage);
+    case PageFamily::Inventory: return typeid(pages::InventoryPage);
     case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);
     }
     return typeid(void);
