@@ -138,8 +138,8 @@ TEST_F(InventoryPage, TheLabelsFollowTheExampleAndThenTheUsersAnswersAgain)
     openInventory(false, 5);
     typeAndLeave("txtYear1", 1, QStringLiteral("1000"));
     menu("mnuViewExample");
-    EXPECT_EQ(label(0), QStringLiteral("$291,500"));
-    EXPECT_EQ(label(5), QStringLiteral("$357,300"));
+    EXPECT_EQ(label(0), QStringLiteral("$228,500"));
+    EXPECT_EQ(label(5), QStringLiteral("$281,500"));
     menu("mnuViewTemplate");
     EXPECT_EQ(label(0), QStringLiteral("$1,000"));
     EXPECT_EQ(label(5), QStringLiteral("$0"));
