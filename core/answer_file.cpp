@@ -6,15 +6,16 @@
 
 namespace core {
 
-std::string pageAnswerFilePath(std::string_view fileStem)
+std::string pageAnswerFilePath(const std::string& workFolder, const std::string& planName,
+                               std::string_view fileStem)
 {
-    const SessionState& s = state();
-    return s.gsWorkFolder + s.gsPlanName + "-" + std::string(fileStem) + ".txt";
+    return workFolder + planName + "-" + std::string(fileStem) + ".txt";
 }
 
 std::string pageAnswerFilePath(PageId question)
 {
-    return pageAnswerFilePath(catalogueEntry(question).fileStem);
+    const SessionState& s = state();
+    return pageAnswerFilePath(s.gsWorkFolder, s.gsPlanName, catalogueEntry(question).fileStem);
 }
 
 std::vector<std::string> answerFileLines(const std::string& caption,

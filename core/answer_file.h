@@ -18,8 +18,10 @@ struct AnswerLine {
     friend bool operator==(const AnswerLine&, const AnswerLine&) = default;
 };
 
-// <work folder><plan name>-<file stem>.txt of the session on hand.
-std::string pageAnswerFilePath(std::string_view fileStem);
+// <work folder><plan name>-<file stem>.txt; the work folder ends with its separator.
+std::string pageAnswerFilePath(const std::string& workFolder, const std::string& planName,
+                               std::string_view fileStem);
+// The answer file of a question in the session on hand.
 std::string pageAnswerFilePath(PageId question);
 
 // The lines of an answer file: "[" + caption + "]", then key + "=" + value per answer.

@@ -67,9 +67,9 @@ FieldDefinition parseLine(std::string_view line, bool customType, std::string_vi
 
 } // namespace
 
-std::string linkFilePath(std::string_view fileStem)
+std::string linkFilePath(std::string_view fileStem, bool newBusiness)
 {
-    return programPath("Template/Link/" + templateFileName(TemplateFile::Link, fileStem, isTrue(state().gbNewBusiness)));
+    return programPath("Template/Link/" + templateFileName(TemplateFile::Link, fileStem, newBusiness));
 }
 
 std::vector<FieldDefinition> parseLinkFile(std::string_view bytes, bool customType,
@@ -84,10 +84,9 @@ std::vector<FieldDefinition> parseLinkFile(std::string_view bytes, bool customTy
     return definitions;
 }
 
-std::vector<FieldDefinition> readLinkFile(std::string_view fileStem, std::size_t lineLimit)
+std::vector<FieldDefinition> readLinkFile(const std::string& path, bool customType, std::size_t lineLimit)
 {
-    const std::string path = linkFilePath(fileStem);
-    return parseLinkFile(readFileBytes(path), isTrue(state().gbCustomType), path, lineLimit);
+    return parseLinkFile(readFileBytes(path), customType, path, lineLimit);
 }
 
 void storeFieldRule(int fieldIndex, const FieldRule& rule)

@@ -31,11 +31,11 @@ struct FieldDefinition {
 
 constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
 
-// The link file of a page for the wording of the session: program folder +
+// The link file of a page for a wording: program folder +
 // "/Template/Link/e-" + ("n" for a new business, else "e") + "l" + file stem + ".txt", the
 // file stem as the page catalogue gives it ("q10" gives "e-nlq10.txt" or "e-elq10.txt"),
 // resolved without regard to case.
-std::string linkFilePath(std::string_view fileStem);
+std::string linkFilePath(std::string_view fileStem, bool newBusiness);
 
 // The definitions of the lines of a link file's bytes, in line order, reading at most
 // `lineLimit` lines (grid pages stop at their number of fields; lines after the limit are
@@ -47,11 +47,12 @@ std::vector<FieldDefinition> parseLinkFile(std::string_view bytes, bool customTy
                                            std::string_view sourceName,
                                            std::size_t lineLimit = kAllLines);
 
-// Reads the link file of a page (linkFilePath) with the session's business type. Never creates
-// a file. A missing file throws core::RuntimeError File not found (53), another failure to read
+// Reads a link file (see linkFilePath), taking the keys of the Custom business type or of the
+// others. Never creates a file. A missing file throws core::RuntimeError File not found (53), another failure to read
 // it the matching runtime error, with a description naming the file; malformed lines as
 // parseLinkFile.
-std::vector<FieldDefinition> readLinkFile(std::string_view fileStem, std::size_t lineLimit = kAllLines);
+std::vector<FieldDefinition> readLinkFile(const std::string& path, bool customType,
+                                          std::size_t lineLimit = kAllLines);
 
 // Stores the rule of one field: gaFieldRule is resized to hold exactly the entries 0 to
 // `fieldIndex`, keeping the entries it has, and entry `fieldIndex` becomes `rule`. Throws

@@ -71,6 +71,16 @@ void DeleteAnswerFiles()
     }
 }
 
+std::string answersFormOf(const std::vector<std::string>& pageFiles)
+{
+    std::string answersForm;
+    for (const std::string& path : pageFiles) {
+        answersForm += readFileBytes(path);
+        answersForm += "\r\n";
+    }
+    return answersForm;
+}
+
 void CreateFile()
 {
     const SessionState& s = state();
@@ -79,10 +89,7 @@ void CreateFile()
     std::string answersForm;
     try {
         pageFiles = pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
-        for (const std::string& path : pageFiles) {
-            answersForm += readFileBytes(path);
-            answersForm += "\r\n";
-        }
+        answersForm = answersFormOf(pageFiles);
     } catch (const RuntimeError& error) {
         ReportFatalError("CreateFile", error);
         return;

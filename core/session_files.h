@@ -5,6 +5,7 @@
 #include "core/session_state.h"
 
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -35,6 +36,10 @@ void ResetSession();
 // Deletes every page answer file of the session. A file that cannot be deleted is skipped and
 // the others are still deleted; nothing is reported.
 void DeleteAnswerFiles();
+
+// The answers form of page answer files: each file whole and followed by CR LF, in the order
+// given. Throws core::RuntimeError when a file cannot be read.
+std::string answersFormOf(const std::vector<std::string>& pageFiles);
 
 // Finish. Writes the answers form to gsSessionFile (through a link, like WriteSavedSession):
 // every page answer file copied whole and followed by CR LF, in name order, written through a

@@ -13,9 +13,8 @@ void resetSessionState()
     state() = SessionState{};
 }
 
-void InitGlobals()
+void InitGlobals(SessionState& s)
 {
-    SessionState& s = state();
     s.gabQuestionComplete.fill(kFalse);
     s.gasTargetMarket.fill(std::string());
     s.gasStatistic.fill(std::string());
@@ -35,6 +34,11 @@ void InitGlobals()
     s.gintNbSegment = 6;
     s.gintNbDifMarket = 6;
     s.gintStartMonth = 1;
+}
+
+void InitGlobals()
+{
+    InitGlobals(state());
 }
 
 } // namespace core

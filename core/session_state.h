@@ -74,7 +74,8 @@ void resetSessionState();
 
 // Resets the plan's answers to their defaults; leaves the page references, the current
 // question, the session identity, the business type and year, gbExit, gbValueOk and the
-// field rules untouched.
+// field rules untouched. The first form resets `s`, the second the session state.
+void InitGlobals(SessionState& s);
 void InitGlobals();
 
 } // namespace core

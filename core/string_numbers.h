@@ -27,4 +27,11 @@ inline constexpr int kSessionWillBeDeleted = 5110;    // "The current session wi
 inline constexpr int kRangeAbove = 5105;              // "Please enter a value greater than"
 inline constexpr int kRangeBelow = 5106;              // "and less than"
 
+// Grid column headings: a period name over a month and year.
+inline constexpr int kMonthAbbreviationBase = 5200;   // 5201 "Jan - " .. 5212 "Dec - "
+inline constexpr int kMonthNameBase = 5212;           // 5213 "January" .. 5224 "December"
+inline constexpr int kLastYear = 5225;
+inline constexpr int kThisYear = 5226;                // 5227..5231 "Projection" follow
+inline constexpr int kYearNameBase = 5231;            // 5232 "Year 1" .. 5236 "Year 5"
+
 } // namespace core::strings

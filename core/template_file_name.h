@@ -17,9 +17,8 @@ inline std::string templateFileName(TemplateFile kind, std::string_view fileStem
     return std::string("e-") + (newBusiness ? 'n' : 'e') + static_cast<char>(kind) + std::string(fileStem) + ".txt";
 }
 
-// The extra example file of a page whose example view also fills figures the example answers
-// do not hold, in Template/Examples: "e" + wording + "xs" + file stem + ".txt", such as
-// "enxsq15.txt". One plain value a line.
+// The extra example file a few pages read beside their example file (Template/Examples): "e" +
+// wording + "xs" + the file stem + ".txt", without a hyphen, such as "enxsq12.txt".
 inline std::string extraExampleFileName(std::string_view fileStem, bool newBusiness)
 {
     return std::string("e") + (newBusiness ? 'n' : 'e') + "xs" + std::string(fileStem) + ".txt";

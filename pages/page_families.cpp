@@ -23,20 +23,28 @@ const PageFamilyEntry kPages[] = {
     {PageId::Question4b, F::ProductSales, ProductSalesSettings{2, 5, true, "q4b"}},
     {PageId::Question4c, F::ProductSales, ProductSalesSettings{3, 7, true, "q4c"}},
     {PageId::Question4d, F::ProductSales, ProductSalesSettings{4, 9, true, "q4"}},
-    {PageId::Question5, F::NotBuiltYet, {}},
-    {PageId::Question6, F::NotBuiltYet, {}},
-    {PageId::Question7, F::NotBuiltYet, {}},
-    {PageId::Question8, F::NotBuiltYet, {}},
-    {PageId::Question8a, F::NotBuiltYet, {}},
-    {PageId::Question9, F::NotBuiltYet, {}},
+    {PageId::Question5, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::YearEnd, &S::gintNbSegment, false, MarketGridHandOver::Nothing, "InitControles"}},
+    {PageId::Question6, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::ShortYearEnd, &S::gintNbDifMarket, false, MarketGridHandOver::TargetMarkets,
+                        "InitControles"}},
+    {PageId::Question7, F::Question7, {}},
+    {PageId::Question8, F::Question8, {}},
+    {PageId::Question8a, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::ShortYearEnd, nullptr, true, MarketGridHandOver::Nothing, "InitControles"}},
+    {PageId::Question9, F::MarketGrid,
+     MarketGridSettings{ColumnLayout::Monthly, &S::gintDifAdvertising, false, MarketGridHandOver::AdvertisingTotals,
+                        "InitControl"}},
     {PageId::Question10, F::Capital, CapitalSettings{3, false, &S::gsTotalAmount}},
     {PageId::Question11, F::Capital, CapitalSettings{7, true, &S::gsTotalCost}},
-    {PageId::Question12, F::NotBuiltYet, {}},
-    {PageId::Question12a, F::NotBuiltYet, {}},
-    {PageId::Question12b, F::NotBuiltYet, {}},
-    {PageId::Question12c, F::NotBuiltYet, {}},
-    {PageId::Question13, F::NotBuiltYet, {}},
-    {PageId::Question14, F::NotBuiltYet, {}},
+    // Question 12's first three rows have fixed labels; Question 12a's Leasehold Improvements
+    // has a cell in the first column only.
+    {PageId::Question12, F::BalanceSheet, BalanceSheetSettings{7, 4, 0, true}},
+    {PageId::Question12a, F::BalanceSheet, BalanceSheetSettings{6, 6, 1, false}},
+    {PageId::Question12b, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
+    {PageId::Question12c, F::BalanceSheet, BalanceSheetSettings{4, 4, 0, false}},
+    {PageId::Question13, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
+    {PageId::Question14, F::BalanceSheet, BalanceSheetSettings{3, 3, 0, false}},
     // Question 15: the Beginning Cash Balance cell in the first column only, then Accounts
     // Receivable (kept for Question 12), Owner Investment, Loan Proceeds and Other.
     {PageId::Question15, F::CashFlow, CashFlowSettings{5, 4, 1, PeriodFigure::CashSales, 0}},
@@ -89,6 +97,16 @@ const ProductSalesSettings& productSalesSettings(PageId page)
 const CapitalSettings& capitalSettings(PageId page)
 {
     return settingsOf<CapitalSettings>(page, "capital");
+}
+
+const MarketGridSettings& marketGridSettings(PageId page)
+{
+    return settingsOf<MarketGridSettings>(page, "market grid");
+}
+
+const BalanceSheetSettings& balanceSheetSettings(PageId page)
+{
+    return settingsOf<BalanceSheetSettings>(page, "balance-sheet");
 }
 
 const CashFlowSettings& cashFlowSettings(PageId page)

@@ -6,6 +6,8 @@
 // A question page whose family is still to be written is listed as NotBuiltYet: it opens as
 // the plain question page (caption line, panels, buttons) until its family takes its row.
 #include "core/page_id.h"
+#include "core/vb_types.h"
+#include "pages/period_grid_layout.h"
 
 #include <span>
 #include <string>
@@ -27,6 +29,10 @@ enum class PageFamily {
     Question3a,
     ProductSales,       // Questions 4 to 4d
     Capital,            // Questions 10 and 11
+    MarketGrid,         // Questions 5, 6, 8a and 9
+    Question7,
+    Question8,
+    BalanceSheet,       // Questions 12 to 14
     CashFlow,           // Questions 15 to 15d and 16
     Inventory,          // Question 15e
     NotBuiltYet,        // the plain question page, until the page's family exists
@@ -47,6 +53,31 @@ struct CapitalSettings {
     std::string core::SessionState::* keptTotal;  // where the total of the amounts is kept
 };
 
+// What a market or advertising page hands to the session each time it saves.
+enum class MarketGridHandOver {
+    Nothing,            // Questions 5 and 8a
+    TargetMarkets,      // Question 6: the six row names into gasTargetMarket
+    AdvertisingTotals,  // Question 9: the column totals into galngTotalAdvertising
+};
+
+// A market or advertising page (Questions 5, 6, 8a and 9): six rows on the period grid.
+struct MarketGridSettings {
+    ColumnLayout layout;
+    core::Integer core::SessionState::* rowsInUse;  // the count of rows shown; null: all six
+    bool namesAreStatistics;    // the row names are Question 8's statistics, locked (Question 8a)
+    MarketGridHandOver handOver;
+    const char* restoreProcedure;  // the label its restore's failures are reported under
+};
+
+// A balance-sheet page (Questions 12 to 14): one row per item, one year-end column per year.
+// The rows at the bottom are named by editable boxes (txtProduct), the others by fixed labels.
+struct BalanceSheetSettings {
+    int rows;            // grid rows, top to bottom
+    int rowNameBoxes;    // K: the bottom rows named by a box; cell n is field K + n
+    int leadRows;        // top rows with a cell in the first column only
+    bool computedCells;  // Accounts Receivable and Inventory are computed, not typed
+};
+
 // What the value labels of a cash-flow page show, one label a column.
 enum class PeriodFigure {
     None,           // the page has no value labels
@@ -65,7 +96,8 @@ struct CashFlowSettings {
     int receiptsRow;    // the repeated row kept in galngAccountReceivable at every save; -1: none
 };
 
-using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, CashFlowSettings>;
+using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, MarketGridSettings,
+                                    BalanceSheetSettings, CashFlowSettings>;
 
 struct PageFamilyEntry {
     core::PageId page;
@@ -83,6 +115,8 @@ const PageFamilyEntry& familyEntry(core::PageId page);
 // another family.
 const ProductSalesSettings& productSalesSettings(core::PageId page);
 const CapitalSettings& capitalSettings(core::PageId page);
+const MarketGridSettings& marketGridSettings(core::PageId page);
+const BalanceSheetSettings& balanceSheetSettings(core::PageId page);
 const CashFlowSettings& cashFlowSettings(core::PageId page);
 
 } // namespace pages

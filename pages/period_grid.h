@@ -35,7 +35,8 @@ namespace pages {
 struct PeriodGridParameters {
     ColumnLayout layout = ColumnLayout::Monthly;   // see ColumnLayout for each page's layout
     int stride = 1;                   // S: cells each added column receives (every grid page)
-    // L: cells of the first column that later columns do not repeat. Questions 15 and 15e.
+    // L: cells of the first column that later columns do not repeat. Questions 12a (its
+    // Leasehold Improvements row), 15 and 15e.
     int leadCells = 0;
     // K: row-name boxes that are fields (cell n is field K + n). Every grid page with editable
     // row names: all but Questions 8a, 15d and 15e.

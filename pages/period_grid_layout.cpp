@@ -1,5 +1,6 @@
 #include "pages/period_grid_layout.h"
 
+#include "core/string_numbers.h"
 #include "core/string_table.h"
 #include "platform/twips.h"
 
@@ -10,11 +11,7 @@ namespace pages {
 
 namespace {
 
-constexpr int kMonthAbbreviationBase = 5200;   // 5201 "Jan - " .. 5212 "Dec - "
-constexpr int kMonthNameBase = 5212;           // 5213 "January" .. 5224 "December"
-constexpr int kLastYear = 5225;
-constexpr int kThisYear = 5226;                // 5227..5231 "Projection" follow
-constexpr int kYearNameBase = 5231;            // 5232 "Year 1" .. 5236 "Year 5"
+using namespace core::strings;
 
 std::string twoLines(const std::string& period, const std::string& date)
 {

@@ -1,5 +1,6 @@
 #include "pages/period_grid_page.h"
 
+#include "pages/field_colours.h"
 #include "platform/control.h"
 
 namespace pages {
@@ -20,8 +21,24 @@ void PeriodGridPage::buildFields()
     const FieldBehaviour cellBehaviour{
         true, grid_->parameters().parenthesisIsNegative ? NegativeMark::MinusOrParen : NegativeMark::Minus};
     const QList<platform::Control*>& cells = grid_->cells();
-    for (int n = 0; n < cells.size(); ++n)
-        addField(cells[n], grid_->fieldIndexOfCell(n), cellBehaviour);
+    for (int n = 0; n < cells.size(); ++n) {
+        if (isComputedCell(n)) {
+            computedCells_.append(cells[n]);
+            cells[n]->setLocked(true);
+            cells[n]->setTabStop(false);
+            cells[n]->setBackColor(computedBackgroundColour());
+            cells[n]->setForeColor(computedTextColour());
+        } else {
+            addField(cells[n], grid_->fieldIndexOfCell(n), cellBehaviour);
+        }
+    }
+}
+
+void PeriodGridPage::setExampleLook(bool example)
+{
+    QuestionPage::setExampleLook(example);
+    for (platform::Control* cell : std::as_const(computedCells_))
+        cell->setForeColor(example ? exampleTextColour() : computedTextColour());
 }
 
 void PeriodGridPage::defineFields()

@@ -5,6 +5,10 @@
 // restored by order and coloured by sign; saving writes every row-name box and every tagged
 // cell. A page family configures the grid and overrides the few hooks where it differs
 // (hidden rows, what a save computes, what fills value labels or computed cells).
+//
+// Computed cells (Question 12's Accounts Receivable and Inventory) show a figure the page
+// works out: they are locked at load, black on the button face and without a tab stop, and
+// are no fields - the link file has no line for them, they are never validated nor saved.
 #include "pages/period_grid.h"
 #include "pages/question_page.h"
 
@@ -25,15 +29,23 @@ protected:
     // Disables and clips the rows the plan does not use (after the columns exist, before the
     // scroll bar is placed); none by default.
     virtual void hideUnusedRows() {}
+    // Whether cell n shows a computed figure (asked once the columns exist); none by default.
+    virtual bool isComputedCell(int) const { return false; }
+    // The computed cells, in cell order.
+    const QList<platform::Control*>& computedCells() const { return computedCells_; }
     // Load: the link file, one line per field, then the column headings.
     void defineFields() override;
 
     std::vector<core::AnswerLine> answerLines() const override;
     bool pageKey(QKeyEvent* event) override;
     void fieldLeft(AnswerField& field) override;
+    // Every field as the common page does; the computed cells stay locked, in the example's
+    // colours while it shows and black on the button face after.
+    void setExampleLook(bool example) override;
 
 private:
     PeriodGrid* grid_;
+    QList<platform::Control*> computedCells_;
 };
 
 } // namespace pages

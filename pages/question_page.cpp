@@ -175,7 +175,8 @@ void QuestionPage::unload()
 
 std::string QuestionPage::pageAnswerFile() const
 {
-    return core::pageAnswerFilePath(entry_.fileStem);
+    const core::SessionState& s = core::state();
+    return core::pageAnswerFilePath(s.gsWorkFolder, s.gsPlanName, entry_.fileStem);
 }
 
 std::string QuestionPage::exampleFileStem() const
@@ -415,11 +416,14 @@ bool QuestionPage::filterKey(QKeyEvent* event)
 
 void QuestionPage::applyLinkFile(std::size_t lineLimit)
 {
-    core::state().gaFieldRule.clear();
-    const std::vector<core::FieldDefinition> definitions = core::readLinkFile(entry_.fileStem, lineLimit);
+    core::SessionState& s = core::state();
+    s.gaFieldRule.clear();
+    const std::string linkFile = core::linkFilePath(entry_.fileStem, core::isTrue(s.gbNewBusiness));
+    const std::vector<core::FieldDefinition> definitions =
+        core::readLinkFile(linkFile, core::isTrue(s.gbCustomType), lineLimit);
     if (definitions.size() > fields_.size())
         throw core::RuntimeError(core::ErrorNumber::SubscriptOutOfRange,
-                                 core::linkFilePath(entry_.fileStem) + " defines " + std::to_string(definitions.size())
+                                 linkFile + " defines " + std::to_string(definitions.size())
                                      + " fields; the page has " + std::to_string(fields_.size()));
     std::vector<int> fieldIndexes;
     fieldIndexes.reserve(definitions.size());

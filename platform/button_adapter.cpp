@@ -33,26 +33,6 @@ void ButtonAdapter::attach(Control& control, ControlSite* site)
     }
 }
 
-QString ButtonAdapter::caption() const
-{
-    return button_->text();
-}
-
-void ButtonAdapter::setCaption(const QString& caption)
-{
-    button_->setText(caption);
-}
-
-std::optional<QString> ButtonAdapter::accessibleName() const
-{
-    return withoutAccessKeyMarker(caption());
-}
-
-bool ButtonAdapter::value() const
-{
-    return button_->isChecked();
-}
-
 void ButtonAdapter::setValue(bool selected)
 {
     if (button_->isCheckable())

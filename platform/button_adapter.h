@@ -6,7 +6,7 @@
 #include "platform/control.h"
 #include "platform/widget_adapter.h"
 
-class QAbstractButton;
+#include <QAbstractButton>
 
 namespace platform {
 
@@ -14,10 +14,10 @@ class ButtonAdapter : public WidgetAdapter {
 public:
     ButtonAdapter(QAbstractButton* button, ControlKind kind);
     void attach(Control& control, ControlSite* site) override;
-    QString caption() const override;
-    void setCaption(const QString& caption) override;
-    std::optional<QString> accessibleName() const override;
-    bool value() const override;
+    QString caption() const override { return button_->text(); }
+    void setCaption(const QString& caption) override { button_->setText(caption); }
+    std::optional<QString> accessibleName() const override { return withoutAccessKeyMarker(caption()); }
+    bool value() const override { return button_->isChecked(); }
     void setValue(bool selected) override;
 
 protected:

@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-
 bool focusReasonKeepsControl(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
@@ -91,26 +90,6 @@ Control::~Control()
         site_->remove(this);
 }
 
-QWidget* Control::widget() const
-{
-    return adapter_->widget();
-}
-
-QAction* Control::action() const
-{
-    return adapter_->action();
-}
-
-QMenu* Control::menu() const
-{
-    return adapter_->menu();
-}
-
-QString Control::caption() const
-{
-    return adapter_->caption();
-}
-
 void Control::setCaption(const QString& caption)
 {
     adapter_->setCaption(caption);
@@ -118,66 +97,6 @@ void Control::setCaption(const QString& caption)
         if (described)
             described->updateAccessibleName();
     updateAccessibleName();
-}
-
-bool Control::enabled() const
-{
-    return adapter_->enabled();
-}
-
-void Control::setEnabled(bool enabled)
-{
-    adapter_->setEnabled(enabled);
-}
-
-bool Control::locked() const
-{
-    return adapter_->locked();
-}
-
-void Control::setLocked(bool locked)
-{
-    adapter_->setLocked(locked);
-}
-
-bool Control::visible() const
-{
-    return adapter_->visible();
-}
-
-void Control::setVisible(bool visible)
-{
-    adapter_->setVisible(visible);
-}
-
-QColor Control::foreColor() const
-{
-    return adapter_->foreColor();
-}
-
-void Control::setForeColor(const QColor& color)
-{
-    adapter_->setForeColor(color);
-}
-
-QColor Control::backColor() const
-{
-    return adapter_->backColor();
-}
-
-void Control::setBackColor(const QColor& color)
-{
-    adapter_->setBackColor(color);
-}
-
-int Control::maxLength() const
-{
-    return adapter_->maxLength();
-}
-
-void Control::setMaxLength(int length)
-{
-    adapter_->setMaxLength(qMax(0, length));
 }
 
 int Control::tabIndex() const
@@ -189,11 +108,6 @@ void Control::setTabIndex(int index)
 {
     if (site_)
         site_->moveInTabOrder(this, index);
-}
-
-QString Control::toolTip() const
-{
-    return adapter_->toolTip();
 }
 
 void Control::setToolTip(const QString& tip)
@@ -225,41 +139,6 @@ void Control::setPixels(const QRect& rect)
 {
     if (QWidget* shown = widget())
         shown->setGeometry(rect);
-}
-
-bool Control::value() const
-{
-    return adapter_->value();
-}
-
-void Control::setValue(bool selected)
-{
-    adapter_->setValue(selected);
-}
-
-void Control::selectAll()
-{
-    adapter_->selectAll();
-}
-
-void Control::setPicture(const QPixmap& picture)
-{
-    adapter_->setPicture(picture);
-}
-
-QPixmap Control::picture() const
-{
-    return adapter_->picture();
-}
-
-void Control::setPressed(bool pressed)
-{
-    adapter_->setPressed(pressed);
-}
-
-bool Control::pressed() const
-{
-    return adapter_->pressed();
 }
 
 void Control::setFocus()

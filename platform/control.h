@@ -2,26 +2,20 @@
 // One control of a page (or of the frame's menu bar) as the pages see it: kind, name, index,
 // tag, caption or text, state, colours, geometry in twips, and the events the pages handle.
 // What depends on the kind is done by the control's adapter, chosen when the control is
-// created. The Qt widget (or, for menu items, the QAction) behind it is reachable for the few
-// things that need it.
-#include <QColor>
+// created; most of the members below hand their work to it. The Qt widget (or, for menu items,
+// the QAction) behind it is reachable for the few things that need it.
+#include "platform/control_adapter.h"
+
 #include <QList>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
 #include <QRect>
-#include <QString>
 
+#include <algorithm>
 #include <memory>
-
-class QAction;
-class QMenu;
-class QWidget;
 
 namespace platform {
 
-class Control;
-class ControlAdapter;
 class ControlSite;
 
 enum class ControlKind {
@@ -91,34 +85,37 @@ public:
     // Caption of labels, buttons, options, check boxes, frames, panels, menu items; the text
     // of text boxes, rich-text boxes and combo boxes (the selected item's text); the design
     // text for everything else. Text boxes keep CR LF line breaks as given.
-    QString caption() const;
+    QString caption() const { return adapter_->caption(); }
     void setCaption(const QString& caption);
     QString text() const { return caption(); }
     void setText(const QString& text) { setCaption(text); }
 
-    bool enabled() const;               // the control's own state, whatever its container's
-    void setEnabled(bool enabled);
-    bool locked() const;                // text boxes: read-only
-    void setLocked(bool locked);
-    bool visible() const;               // as designed/set, whether or not the page is shown
-    void setVisible(bool visible);
+    // The control's own state, whatever its container's.
+    bool enabled() const { return adapter_->enabled(); }
+    void setEnabled(bool enabled) { adapter_->setEnabled(enabled); }
+    // Text boxes: read-only.
+    bool locked() const { return adapter_->locked(); }
+    void setLocked(bool locked) { adapter_->setLocked(locked); }
+    // As designed or set, whether or not the page is shown.
+    bool visible() const { return adapter_->visible(); }
+    void setVisible(bool visible) { adapter_->setVisible(visible); }
 
-    QColor foreColor() const;
-    void setForeColor(const QColor& color);
-    QColor backColor() const;
-    void setBackColor(const QColor& color);
+    QColor foreColor() const { return adapter_->foreColor(); }
+    void setForeColor(const QColor& color) { adapter_->setForeColor(color); }
+    QColor backColor() const { return adapter_->backColor(); }
+    void setBackColor(const QColor& color) { adapter_->setBackColor(color); }
 
     // Text boxes: at most this many characters typed or pasted (0: no limit). Text set by the
     // program is kept whole, so a formatted amount may be longer than what may be typed.
-    int maxLength() const;
-    void setMaxLength(int length);
+    int maxLength() const { return adapter_->maxLength(); }
+    void setMaxLength(int length) { adapter_->setMaxLength(std::max(0, length)); }
 
     int tabIndex() const;
     void setTabIndex(int index);        // reorders the page's tab chain
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool stop) { tabStop_ = stop; }
 
-    QString toolTip() const;
+    QString toolTip() const { return adapter_->toolTip(); }
     void setToolTip(const QString& tip);
 
     // Left, top, width, height in twips, relative to the container (15 twips a pixel).
@@ -134,43 +131,43 @@ public:
     // an option button clears the other option buttons of the same container and emits
     // clicked() for the one selected, whether the user or the program selected it; selecting
     // the one already selected changes nothing. A check box emits clicked() on every change.
-    bool value() const;
-    void setValue(bool selected);
+    bool value() const { return adapter_->value(); }
+    void setValue(bool selected) { adapter_->setValue(selected); }
 
     // Combo boxes and list views: selected position from 0 (-1: none). setListIndex emits
     // clicked() every time, also when the position was already selected; a position outside
     // the list throws core::RuntimeError (subscript out of range).
-    int listIndex() const;
+    int listIndex() const { return adapter_->listIndex(); }
     void setListIndex(int index);
-    int listCount() const;
+    int listCount() const { return adapter_->listCount(); }
     QString listItemText(int index) const;
 
     // List views: an item with an optional image (a key of the image list given by the
     // design's images=NAME) and a number the page keeps with it.
     void addListItem(const QString& text, const QString& imageKey = QString(), int data = 0);
-    int listItemData(int index) const;
+    int listItemData(int index) const { return adapter_->listItemData(index); }
 
     // Image lists: pictures by key.
-    void addImage(const QString& key, const QPixmap& picture);
-    QPixmap image(const QString& key) const;
+    void addImage(const QString& key, const QPixmap& picture) { adapter_->addImage(key, picture); }
+    QPixmap image(const QString& key) const { return adapter_->image(key); }
 
     // Horizontal scroll bars. changed() is sent when the value changes (by the program, by an
     // arrow or a trough click, or when the thumb is released); scrolled() while the thumb is
     // dragged, when the value is where the thumb is.
-    int scrollValue() const;
-    void setScrollValue(int value);
-    int scrollMaximum() const;
-    void setScrollRange(int minimum, int maximum);
-    void setScrollSteps(int small, int large);
+    int scrollValue() const { return adapter_->scrollValue(); }
+    void setScrollValue(int value) { adapter_->setScrollValue(value); }
+    int scrollMaximum() const { return adapter_->scrollMaximum(); }
+    void setScrollRange(int minimum, int maximum) { adapter_->setScrollRange(minimum, maximum); }
+    void setScrollSteps(int small, int large) { adapter_->setScrollSteps(small, large); }
 
     // Text boxes: selection.
-    void selectAll();
+    void selectAll() { adapter_->selectAll(); }
 
     // Panels and picture boxes: the picture, and the panel's pressed look (bevel inset).
-    void setPicture(const QPixmap& picture);
-    QPixmap picture() const;
-    void setPressed(bool pressed);
-    bool pressed() const;
+    void setPicture(const QPixmap& picture) { adapter_->setPicture(picture); }
+    QPixmap picture() const { return adapter_->picture(); }
+    void setPressed(bool pressed) { adapter_->setPressed(pressed); }
+    bool pressed() const { return adapter_->pressed(); }
 
     void setFocus();
     bool hasFocus() const;   // the focused control of its window (whether or not it is active)
@@ -190,9 +187,9 @@ public:
     // state, tab stop, accessible label and image list.
     void copyStateFrom(const Control& original);
 
-    QWidget* widget() const;    // nullptr for menu items
-    QAction* action() const;    // menu items only
-    QMenu* menu() const;        // menu items that open a menu
+    QWidget* widget() const { return adapter_->widget(); }  // nullptr for menu items
+    QAction* action() const { return adapter_->action(); }  // menu items only
+    QMenu* menu() const { return adapter_->menu(); }        // menu items that open a menu
 
 signals:
     void clicked();                     // buttons, options (selected), combo selection, menu items

@@ -12,11 +12,6 @@ LabelAdapter::LabelAdapter(QLabel* label, bool autoSize) : WidgetAdapter(label),
 {
 }
 
-QString LabelAdapter::caption() const
-{
-    return label_->text();
-}
-
 void LabelAdapter::setCaption(const QString& caption)
 {
     label_->setText(caption);
@@ -26,21 +21,6 @@ void LabelAdapter::setCaption(const QString& caption)
         label_->resize(label_->width(), label_->heightForWidth(label_->width()));
     else
         label_->resize(label_->sizeHint());
-}
-
-std::optional<QString> LabelAdapter::accessibleName() const
-{
-    return spokenText(caption());
-}
-
-QPixmap LabelAdapter::picture() const
-{
-    return label_->pixmap();
-}
-
-void LabelAdapter::setPicture(const QPixmap& picture)
-{
-    label_->setPixmap(picture);
 }
 
 void LabelAdapter::copyLookFrom(const ControlAdapter& original)
@@ -53,16 +33,6 @@ PictureBoxAdapter::PictureBoxAdapter(QLabel* label) : WidgetAdapter(label), labe
 {
 }
 
-QPixmap PictureBoxAdapter::picture() const
-{
-    return label_->pixmap();
-}
-
-void PictureBoxAdapter::setPicture(const QPixmap& picture)
-{
-    label_->setPixmap(picture);
-}
-
 void PictureBoxAdapter::copyLookFrom(const ControlAdapter& original)
 {
     WidgetAdapter::copyLookFrom(original);
@@ -71,11 +41,6 @@ void PictureBoxAdapter::copyLookFrom(const ControlAdapter& original)
 
 FrameAdapter::FrameAdapter(QWidget* frame, QGroupBox* titled) : WidgetAdapter(frame), titled_(titled)
 {
-}
-
-QString FrameAdapter::caption() const
-{
-    return titled_ ? titled_->title() : WidgetAdapter::caption();
 }
 
 void FrameAdapter::setCaption(const QString& caption)
@@ -90,39 +55,9 @@ PanelAdapter::PanelAdapter(PanelWidget* panel) : WidgetAdapter(panel), panel_(pa
 {
 }
 
-QString PanelAdapter::caption() const
-{
-    return panel_->caption();
-}
-
-void PanelAdapter::setCaption(const QString& caption)
-{
-    panel_->setCaption(caption);
-}
-
 std::optional<QString> PanelAdapter::accessibleName() const
 {
     return caption().isEmpty() ? toolTip() : withoutAccessKeyMarker(caption());
-}
-
-QPixmap PanelAdapter::picture() const
-{
-    return panel_->picture();
-}
-
-void PanelAdapter::setPicture(const QPixmap& picture)
-{
-    panel_->setPicture(picture);
-}
-
-bool PanelAdapter::pressed() const
-{
-    return panel_->pressed();
-}
-
-void PanelAdapter::setPressed(bool pressed)
-{
-    panel_->setPressed(pressed);
 }
 
 } // namespace platform

@@ -1,24 +1,24 @@
 #pragma once
 // Controls that show rather than take input: labels, picture boxes, frames and panels.
+#include "platform/control.h"
+#include "platform/panel_widget.h"
 #include "platform/widget_adapter.h"
 
-class QGroupBox;
-class QLabel;
+#include <QGroupBox>
+#include <QLabel>
 
 namespace platform {
-
-class PanelWidget;
 
 // A label's caption is read as written, "&" included, a line break as a space. An auto-sized
 // label fits its text again at every new caption.
 class LabelAdapter : public WidgetAdapter {
 public:
     LabelAdapter(QLabel* label, bool autoSize);
-    QString caption() const override;
+    QString caption() const override { return label_->text(); }
     void setCaption(const QString& caption) override;
-    std::optional<QString> accessibleName() const override;
-    QPixmap picture() const override;
-    void setPicture(const QPixmap& picture) override;
+    std::optional<QString> accessibleName() const override { return spokenText(caption()); }
+    QPixmap picture() const override { return label_->pixmap(); }
+    void setPicture(const QPixmap& picture) override { label_->setPixmap(picture); }
     void copyLookFrom(const ControlAdapter& original) override;
 
 private:
@@ -30,8 +30,8 @@ private:
 class PictureBoxAdapter : public WidgetAdapter {
 public:
     explicit PictureBoxAdapter(QLabel* label);
-    QPixmap picture() const override;
-    void setPicture(const QPixmap& picture) override;
+    QPixmap picture() const override { return label_->pixmap(); }
+    void setPicture(const QPixmap& picture) override { label_->setPixmap(picture); }
     void copyLookFrom(const ControlAdapter& original) override;
 
 private:
@@ -42,7 +42,7 @@ private:
 class FrameAdapter : public WidgetAdapter {
 public:
     FrameAdapter(QWidget* frame, QGroupBox* titled);
-    QString caption() const override;
+    QString caption() const override { return titled_ ? titled_->title() : WidgetAdapter::caption(); }
     void setCaption(const QString& caption) override;
 
 private:
@@ -53,13 +53,13 @@ private:
 class PanelAdapter : public WidgetAdapter {
 public:
     explicit PanelAdapter(PanelWidget* panel);
-    QString caption() const override;
-    void setCaption(const QString& caption) override;
+    QString caption() const override { return panel_->caption(); }
+    void setCaption(const QString& caption) override { panel_->setCaption(caption); }
     std::optional<QString> accessibleName() const override;
-    QPixmap picture() const override;
-    void setPicture(const QPixmap& picture) override;
-    bool pressed() const override;
-    void setPressed(bool pressed) override;
+    QPixmap picture() const override { return panel_->picture(); }
+    void setPicture(const QPixmap& picture) override { panel_->setPicture(picture); }
+    bool pressed() const override { return panel_->pressed(); }
+    void setPressed(bool pressed) override { panel_->setPressed(pressed); }
 
 private:
     PanelWidget* panel_;

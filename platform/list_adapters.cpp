@@ -22,11 +22,6 @@ void ComboAdapter::attach(Control& control, ControlSite* site)
     QObject::connect(combo_, &QComboBox::editTextChanged, &control, &Control::changed);
 }
 
-QString ComboAdapter::caption() const
-{
-    return combo_->currentText();
-}
-
 void ComboAdapter::setCaption(const QString& caption)
 {
     if (combo_->isEditable())
@@ -39,30 +34,7 @@ void ComboAdapter::setForeColor(const QColor& color)
 {
     WidgetAdapter::setForeColor(color);
     // The closed box paints its text as button text.
-    QPalette palette = combo_->palette();
-    palette.setColor(QPalette::Active, QPalette::ButtonText, color);
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, color);
-    combo_->setPalette(palette);
-}
-
-int ComboAdapter::listIndex() const
-{
-    return combo_->currentIndex();
-}
-
-void ComboAdapter::setListIndex(int index)
-{
-    combo_->setCurrentIndex(index);
-}
-
-int ComboAdapter::listCount() const
-{
-    return combo_->count();
-}
-
-QString ComboAdapter::listItemText(int index) const
-{
-    return combo_->itemText(index);
+    paint(QPalette::ButtonText, color, {QPalette::Active, QPalette::Inactive});
 }
 
 void ComboAdapter::selectAll()
@@ -91,26 +63,6 @@ void ListViewAdapter::attach(Control& control, ControlSite* site)
     list_->viewport()->installEventFilter(&control);
     QObject::connect(list_, &QListWidget::itemClicked, &control, &Control::clicked);
     QObject::connect(list_, &QListWidget::itemDoubleClicked, &control, &Control::doubleClicked);
-}
-
-int ListViewAdapter::listIndex() const
-{
-    return list_->currentRow();
-}
-
-void ListViewAdapter::setListIndex(int index)
-{
-    list_->setCurrentRow(index);
-}
-
-int ListViewAdapter::listCount() const
-{
-    return list_->count();
-}
-
-QString ListViewAdapter::listItemText(int index) const
-{
-    return list_->item(index)->text();
 }
 
 void ListViewAdapter::addListItem(const QString& text, const std::optional<QPixmap>& picture, int data)

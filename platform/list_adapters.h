@@ -3,8 +3,8 @@
 // and list views (items with an optional picture and a number the page keeps with each).
 #include "platform/widget_adapter.h"
 
-class QComboBox;
-class QListWidget;
+#include <QComboBox>
+#include <QListWidget>
 
 namespace platform {
 
@@ -12,13 +12,13 @@ class ComboAdapter : public WidgetAdapter {
 public:
     explicit ComboAdapter(QComboBox* combo);
     void attach(Control& control, ControlSite* site) override;
-    QString caption() const override;
+    QString caption() const override { return combo_->currentText(); }
     void setCaption(const QString& caption) override;
     void setForeColor(const QColor& color) override;
-    int listIndex() const override;
-    void setListIndex(int index) override;
-    int listCount() const override;
-    QString listItemText(int index) const override;
+    int listIndex() const override { return combo_->currentIndex(); }
+    void setListIndex(int index) override { combo_->setCurrentIndex(index); }
+    int listCount() const override { return combo_->count(); }
+    QString listItemText(int index) const override { return combo_->itemText(index); }
     void selectAll() override;
     // Also the items, none selected.
     void copyLookFrom(const ControlAdapter& original) override;
@@ -31,10 +31,10 @@ class ListViewAdapter : public WidgetAdapter {
 public:
     explicit ListViewAdapter(QListWidget* list);
     void attach(Control& control, ControlSite* site) override;
-    int listIndex() const override;
-    void setListIndex(int index) override;
-    int listCount() const override;
-    QString listItemText(int index) const override;
+    int listIndex() const override { return list_->currentRow(); }
+    void setListIndex(int index) override { list_->setCurrentRow(index); }
+    int listCount() const override { return list_->count(); }
+    QString listItemText(int index) const override { return list_->item(index)->text(); }
     void addListItem(const QString& text, const std::optional<QPixmap>& picture, int data) override;
     int listItemData(int index) const override;
 

@@ -29,41 +29,6 @@ void MenuItem::setCaption(const QString& caption)
     action_->setText(separator ? QString() : caption);
 }
 
-bool MenuItem::enabled() const
-{
-    return action_->isEnabled();
-}
-
-void MenuItem::setEnabled(bool enabled)
-{
-    action_->setEnabled(enabled);
-}
-
-bool MenuItem::visible() const
-{
-    return action_->isVisible();
-}
-
-void MenuItem::setVisible(bool visible)
-{
-    action_->setVisible(visible);
-}
-
-QString MenuItem::toolTip() const
-{
-    return action_->toolTip();
-}
-
-void MenuItem::setToolTip(const QString& tip)
-{
-    action_->setToolTip(tip);
-}
-
-bool MenuItem::value() const
-{
-    return action_->isChecked();
-}
-
 void MenuItem::setValue(bool checked)
 {
     action_->setCheckable(action_->isCheckable() || checked);

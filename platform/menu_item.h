@@ -23,13 +23,13 @@ public:
 
     QString caption() const override;
     void setCaption(const QString& caption) override;
-    bool enabled() const override;
-    void setEnabled(bool enabled) override;
-    bool visible() const override;
-    void setVisible(bool visible) override;
-    QString toolTip() const override;
-    void setToolTip(const QString& tip) override;
-    bool value() const override;
+    bool enabled() const override { return action_->isEnabled(); }
+    void setEnabled(bool enabled) override { action_->setEnabled(enabled); }
+    bool visible() const override { return action_->isVisible(); }
+    void setVisible(bool visible) override { action_->setVisible(visible); }
+    QString toolTip() const override { return action_->toolTip(); }
+    void setToolTip(const QString& tip) override { action_->setToolTip(tip); }
+    bool value() const override { return action_->isChecked(); }
     void setValue(bool checked) override;
 
 private:

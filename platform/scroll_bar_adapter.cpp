@@ -22,21 +22,6 @@ int ScrollBarAdapter::scrollValue() const
     return bar_->sliderPosition();   // the value, or where the thumb is being dragged
 }
 
-void ScrollBarAdapter::setScrollValue(int value)
-{
-    bar_->setValue(value);
-}
-
-int ScrollBarAdapter::scrollMaximum() const
-{
-    return bar_->maximum();
-}
-
-void ScrollBarAdapter::setScrollRange(int minimum, int maximum)
-{
-    bar_->setRange(minimum, maximum);
-}
-
 void ScrollBarAdapter::setScrollSteps(int small, int large)
 {
     bar_->setSingleStep(small);

@@ -3,7 +3,7 @@
 // thumb is dragged the value is where the thumb is (scrolled()).
 #include "platform/widget_adapter.h"
 
-class QScrollBar;
+#include <QScrollBar>
 
 namespace platform {
 
@@ -12,9 +12,9 @@ public:
     explicit ScrollBarAdapter(QScrollBar* bar);
     void attach(Control& control, ControlSite* site) override;
     int scrollValue() const override;
-    void setScrollValue(int value) override;
-    int scrollMaximum() const override;
-    void setScrollRange(int minimum, int maximum) override;
+    void setScrollValue(int value) override { bar_->setValue(value); }
+    int scrollMaximum() const override { return bar_->maximum(); }
+    void setScrollRange(int minimum, int maximum) override { bar_->setRange(minimum, maximum); }
     void setScrollSteps(int small, int large) override;
 
 private:

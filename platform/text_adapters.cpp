@@ -49,36 +49,11 @@ void LineTextAdapter::attach(Control& control, ControlSite* site)
     QObject::connect(line_, &QLineEdit::textChanged, &control, &Control::changed);
 }
 
-QString LineTextAdapter::caption() const
-{
-    return line_->text();
-}
-
-void LineTextAdapter::setCaption(const QString& caption)
-{
-    line_->setText(caption);
-}
-
-bool LineTextAdapter::locked() const
-{
-    return line_->isReadOnly();
-}
-
-void LineTextAdapter::setLocked(bool locked)
-{
-    line_->setReadOnly(locked);
-}
-
 void LineTextAdapter::setMaxLength(int length)
 {
     WidgetAdapter::setMaxLength(length);
     delete line_->validator();
     line_->setValidator(length > 0 ? new TypedLengthValidator(length, line_) : nullptr);
-}
-
-void LineTextAdapter::selectAll()
-{
-    line_->selectAll();
 }
 
 void LineTextAdapter::copyLookFrom(const ControlAdapter& original)
@@ -112,22 +87,12 @@ void PlainTextAdapter::setCaption(const QString& caption)
     settingText_ = false;
 }
 
-bool PlainTextAdapter::locked() const
-{
-    return edit_->isReadOnly();
-}
-
 void PlainTextAdapter::setLocked(bool locked)
 {
     edit_->setReadOnly(locked);
     // A locked box still scrolls and selects from the keyboard, as it does with the mouse.
     if (locked)
         edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
-
-void PlainTextAdapter::selectAll()
-{
-    edit_->selectAll();
 }
 
 void PlainTextAdapter::limitTypedText(int position, int added)

@@ -2,8 +2,9 @@
 // Text boxes (one line, or several lines with CR LF breaks) and rich-text boxes.
 #include "platform/widget_adapter.h"
 
-class QLineEdit;
-class QPlainTextEdit;
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 class QTextBrowser;
 
 namespace platform {
@@ -12,12 +13,12 @@ class LineTextAdapter : public WidgetAdapter {
 public:
     explicit LineTextAdapter(QLineEdit* line);
     void attach(Control& control, ControlSite* site) override;
-    QString caption() const override;
-    void setCaption(const QString& caption) override;
-    bool locked() const override;
-    void setLocked(bool locked) override;
+    QString caption() const override { return line_->text(); }
+    void setCaption(const QString& caption) override { line_->setText(caption); }
+    bool locked() const override { return line_->isReadOnly(); }
+    void setLocked(bool locked) override { line_->setReadOnly(locked); }
     void setMaxLength(int length) override;
-    void selectAll() override;
+    void selectAll() override { line_->selectAll(); }
     void copyLookFrom(const ControlAdapter& original) override;
 
 private:
@@ -30,9 +31,9 @@ public:
     void attach(Control& control, ControlSite* site) override;
     QString caption() const override;
     void setCaption(const QString& caption) override;
-    bool locked() const override;
+    bool locked() const override { return edit_->isReadOnly(); }
     void setLocked(bool locked) override;
-    void selectAll() override;
+    void selectAll() override { edit_->selectAll(); }
 
 private:
     void limitTypedText(int position, int added);

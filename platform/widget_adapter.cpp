@@ -34,11 +34,6 @@ void WidgetAdapter::setVisible(bool visible)
         widget_->setVisible(visible);
 }
 
-QString WidgetAdapter::toolTip() const
-{
-    return widget_ ? widget_->toolTip() : QString();
-}
-
 void WidgetAdapter::setToolTip(const QString& tip)
 {
     if (widget_)
@@ -52,13 +47,8 @@ QColor WidgetAdapter::foreColor() const
 
 void WidgetAdapter::setForeColor(const QColor& color)
 {
-    if (!widget_)
-        return;
-    QPalette palette = widget_->palette();
     // Disabled controls keep the style's greyed text.
-    palette.setColor(QPalette::Active, foreRole(), color);
-    palette.setColor(QPalette::Inactive, foreRole(), color);
-    widget_->setPalette(palette);
+    paint(foreRole(), color, {QPalette::Active, QPalette::Inactive});
 }
 
 QColor WidgetAdapter::backColor() const
@@ -68,14 +58,20 @@ QColor WidgetAdapter::backColor() const
 
 void WidgetAdapter::setBackColor(const QColor& color)
 {
+    paint(backRole(), color, {QPalette::Active, QPalette::Inactive, QPalette::Disabled});
+    if (widget_ && backRole() == QPalette::Window)
+        widget_->setAutoFillBackground(true);
+}
+
+void WidgetAdapter::paint(QPalette::ColorRole role, const QColor& color,
+                          std::initializer_list<QPalette::ColorGroup> groups)
+{
     if (!widget_)
         return;
     QPalette palette = widget_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, backRole(), color);
+    for (QPalette::ColorGroup group : groups)
+        palette.setColor(group, role, color);
     widget_->setPalette(palette);
-    if (backRole() == QPalette::Window)
-        widget_->setAutoFillBackground(true);
 }
 
 void WidgetAdapter::copyLookFrom(const ControlAdapter& original)

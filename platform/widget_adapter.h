@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace platform {
 
 class WidgetAdapter : public ControlAdapter {
@@ -27,7 +29,7 @@ public:
     void setEnabled(bool enabled) override;
     bool visible() const override;
     void setVisible(bool visible) override;
-    QString toolTip() const override;
+    QString toolTip() const override { return widget_ ? widget_->toolTip() : QString(); }
     void setToolTip(const QString& tip) override;
 
     QColor foreColor() const override;
@@ -49,7 +51,11 @@ protected:
         return surface_ == Surface::TextBase ? QPalette::Base : QPalette::Window;
     }
 
+    // Gives `role` the colour in each of `groups` of the widget's palette.
+    void paint(QPalette::ColorRole role, const QColor& color, std::initializer_list<QPalette::ColorGroup> groups);
+
 private:
+
     QPointer<QWidget> widget_;
     Surface surface_;
     QString caption_;

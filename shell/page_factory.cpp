@@ -1,6 +1,8 @@
 #include "shell/page_factory.h"
 
+#include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
+#include "pages/market_grid_page.h"
 #include "pages/cash_flow_page.h"
 #include "pages/inventory_page.h"
 #include "pages/page_families.h"
@@ -9,6 +11,8 @@
 #include "pages/question2_page.h"
 #include "pages/question3_page.h"
 #include "pages/question3a_page.h"
+#include "pages/question7_page.h"
+#include "pages/question8_page.h"
 #include "pages/question_page.h"
 #include "shell/conclusion_page.h"
 #include "shell/introduction_page.h"
@@ -29,6 +33,10 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
     case PageFamily::Question3a: return std::make_unique<pages::Question3aPage>(host);
     case PageFamily::ProductSales: return std::make_unique<pages::ProductSalesPage>(page, host);
     case PageFamily::Capital: return std::make_unique<pages::CapitalPage>(page, host);
+    case PageFamily::MarketGrid: return std::make_unique<pages::MarketGridPage>(page, host);
+    case PageFamily::Question7: return std::make_unique<pages::Question7Page>(host);
+    case PageFamily::Question8: return std::make_unique<pages::Question8Page>(host);
+    case PageFamily::BalanceSheet: return std::make_unique<pages::BalanceSheetPage>(page, host);
     case PageFamily::CashFlow: return std::make_unique<pages::CashFlowPage>(page, host);
     case PageFamily::Inventory: return std::make_unique<pages::InventoryPage>(host);
     case PageFamily::NotBuiltYet: return std::make_unique<pages::QuestionPage>(page, host);

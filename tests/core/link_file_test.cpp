@@ -84,7 +84,7 @@ const std::string kThreeFields =
 TEST_F(LinkFileTest, ReadsEveryLineInOrder)
 {
     writeLinkFile("e-elq10.txt", kThreeFields);
-    const auto fields = core::readLinkFile("q10");
+    const auto fields = core::readLinkFile(core::linkFilePath("q10", false), false);
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(fields[0].tag, "[LOAN]\t");
     EXPECT_EQ(fields[0].maxLength, 30);
@@ -99,8 +99,7 @@ TEST_F(LinkFileTest, ReadsEveryLineInOrder)
 TEST_F(LinkFileTest, CustomBusinessTypeTakesTheSecondColumnWithoutTab)
 {
     writeLinkFile("e-elq10.txt", kThreeFields);
-    core::state().gbCustomType = core::kTrue;
-    const auto fields = core::readLinkFile("q10");
+    const auto fields = core::readLinkFile(core::linkFilePath("q10", false), true);
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(fields[0].tag, "[LOAN.C]");
     EXPECT_EQ(fields[1].tag, "[AMT.C]");
@@ -110,19 +109,17 @@ TEST_F(LinkFileTest, WordingChoosesTheFileAndNamesMatchWithoutRegardToCase)
 {
     writeLinkFile("E-NLQ10.TXT", "new\tc\tNEW\t?\t1\t\t\r\n");
     writeLinkFile("e-elq10.txt", "old\tc\tOLD\t?\t1\t\t\r\n");
-    core::state().gbNewBusiness = core::kTrue;
-    EXPECT_EQ(core::linkFilePath("q10"), linkFolder() + "/E-NLQ10.TXT");
-    EXPECT_EQ(core::linkFilePath("q3a"), linkFolder() + "/e-nlq3a.txt");
-    EXPECT_EQ(core::readLinkFile("q10").at(0).tag, "NEW\t");
-    core::state().gbNewBusiness = core::kFalse;
-    EXPECT_EQ(core::linkFilePath("q10"), linkFolder() + "/e-elq10.txt");
-    EXPECT_EQ(core::readLinkFile("q10").at(0).tag, "OLD\t");
+    EXPECT_EQ(core::linkFilePath("q10", true), linkFolder() + "/E-NLQ10.TXT");
+    EXPECT_EQ(core::linkFilePath("q3a", true), linkFolder() + "/e-nlq3a.txt");
+    EXPECT_EQ(core::readLinkFile(core::linkFilePath("q10", true), false).at(0).tag, "NEW\t");
+    EXPECT_EQ(core::linkFilePath("q10", false), linkFolder() + "/e-elq10.txt");
+    EXPECT_EQ(core::readLinkFile(core::linkFilePath("q10", false), false).at(0).tag, "OLD\t");
 }
 
 TEST_F(LinkFileTest, MissingFileIsReportedByNameAndNotCreated)
 {
     writeLinkFile("e-elq11.txt", kThreeFields);
-    const RuntimeError error = failureOf([] { core::readLinkFile("q10"); });
+    const RuntimeError error = failureOf([] { core::readLinkFile(core::linkFilePath("q10", false), false); });
     EXPECT_EQ(error.number(), ErrorNumber::FileNotFound);
     EXPECT_NE(error.description().find("Template/Link/e-elq10.txt"), std::string::npos) << error.description();
     EXPECT_EQ(filesInLinkFolder(), std::vector<std::string>{"e-elq11.txt"});
@@ -131,7 +128,7 @@ TEST_F(LinkFileTest, MissingFileIsReportedByNameAndNotCreated)
 TEST_F(LinkFileTest, UnreadableFileIsReportedByName)
 {
     fs::create_directory(linkFolder() + "/e-elq10.txt");  // a folder where the file should be
-    const RuntimeError error = failureOf([] { core::readLinkFile("q10"); });
+    const RuntimeError error = failureOf([] { core::readLinkFile(core::linkFilePath("q10", false), false); });
     EXPECT_EQ(error.number(), ErrorNumber::PathFileAccessError);
     EXPECT_NE(error.description().find("e-elq10.txt"), std::string::npos) << error.description();
 }

@@ -63,9 +63,9 @@ TEST(TemplateFileName, WordingAndKindLetterBeforeTheStem)
     EXPECT_EQ(templateFileName(TemplateFile::Example, "q4b", false), "e-exq4b.txt");
 }
 
-TEST(TemplateFileName, ExtraExampleFilesHaveNoDashAndAnSAfterTheKindLetter)
+TEST(TemplateFileName, ExtraExampleFileHasNoHyphen)
 {
-    EXPECT_EQ(extraExampleFileName("q15", true), "enxsq15.txt");
+    EXPECT_EQ(extraExampleFileName("q12", true), "enxsq12.txt");
     EXPECT_EQ(extraExampleFileName("q15a", false), "eexsq15a.txt");
 }
 

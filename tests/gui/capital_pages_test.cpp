@@ -3,6 +3,7 @@
 #include "pages/capital_page.h"
 #include "pages/field_colours.h"
 #include "question_pages_fixture.h"
+#include "user_message_texts.h"
 
 #include <QTimer>
 
@@ -11,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kEnterCorrectValue = QStringLiteral("Enter a correct value");
 const QString kRange = QStringLiteral("Please enter a value greater than -$5,000,000 and less than $5,000,000");
 
 class CapitalPages : public QuestionPagesTest {
@@ -81,7 +81,7 @@ TEST_F(CapitalPages, RejectedAmountShowsItsMessageOnceTakesItsSafeValueAndKeepsT
     const struct {
         QString typed;
         QString message;
-    } rejected[] = {{QStringLiteral("abc"), kEnterCorrectValue}, {QStringLiteral("5000001"), kRange},
+    } rejected[] = {{QStringLiteral("abc"), message_text::kEnterCorrectValue}, {QStringLiteral("5000001"), kRange},
                     {QStringLiteral("-6,000,000"), kRange}};
     for (const auto& r : rejected) {
         ScriptedDialogs dialogs;
@@ -252,7 +252,7 @@ TEST_F(CapitalPages, InvalidAmountInTheFocusedFieldKeepsTheAnswersView)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lots"));
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kEnterCorrectValue);
+        dialogs.expectMessage(message_text::kEnterCorrectValue);
         clickExample();
     }
     EXPECT_FALSE(page().mbExample());

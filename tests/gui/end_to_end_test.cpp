@@ -6,6 +6,7 @@
 #include "core/saved_session_form.h"
 #include "core/session_files.h"
 #include "tests/support/scripted_dialogs.h"
+#include "user_message_texts.h"
 #include "wizard_fixture.h"
 
 #include <QApplication>
@@ -258,8 +259,7 @@ TEST_F(WholeSession, SessionKeptForLaterComesBackInANewRun)
     s.gsTotalCost = "$12,500";
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"),
-                              MessageAnswer::Yes);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
         menu("mnuFileMainMenu");
     }
     EXPECT_EQ(folder.launches(1), QStringList{QStringLiteral("-ns|") + QString::fromStdString(sessionFile())});
@@ -317,7 +317,6 @@ TEST_F(WholeSession, FinishedPlanIsNeverTakenForASessionNorWrittenOver)
     walkToFinish();
     const std::string finished = readBytes(sessionFile());
     ASSERT_GT(std::count(finished.begin(), finished.end(), '\n'), 207) << "longer than a saved session";
-    const QString corrupt = QStringLiteral("The File you are trying to open may be invalide or corrupted.");
 
     restart();
     open(PageId::Introduction);
@@ -326,7 +325,7 @@ TEST_F(WholeSession, FinishedPlanIsNeverTakenForASessionNorWrittenOver)
     const core::SessionState fresh = core::state();
     {
         ScriptedDialogs dialogs;
-        dialogs.expectFileOpen(newSessionChoice(answers.title)).expectMessage(corrupt);
+        dialogs.expectFileOpen(newSessionChoice(answers.title)).expectMessage(message_text::kCorruptFile);
         press("cmdBrowse");
         ASSERT_EQ(dialogs.messages().size(), 1u);
     }
@@ -350,7 +349,7 @@ TEST_F(WholeSession, FinishedPlanIsNeverTakenForASessionNorWrittenOver)
     const core::SessionState other = core::state();
     {
         ScriptedDialogs dialogs;
-        dialogs.expectFileOpen(newSessionChoice(answers.title)).expectMessage(corrupt);
+        dialogs.expectFileOpen(newSessionChoice(answers.title)).expectMessage(message_text::kCorruptFile);
         press("cmdBrowse");
         ASSERT_EQ(dialogs.messages().size(), 1u);
     }
@@ -363,8 +362,7 @@ TEST_F(WholeSession, FinishedPlanIsNeverTakenForASessionNorWrittenOver)
     EXPECT_EQ(text("txtBusinessName"), QStringLiteral("Other Business"));
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"),
-                              MessageAnswer::Yes);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
         menu("mnuFileMainMenu");
     }
     EXPECT_EQ(readBytes(sessionFile()), finished) << "the finished plan, byte for byte";

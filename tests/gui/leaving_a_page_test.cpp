@@ -2,6 +2,7 @@
 // an accepted value is formatted, counted and saved; a rejected one gets its message once,
 // takes its safe value, keeps the focus, and the page stays open.
 #include "question_pages_fixture.h"
+#include "user_message_texts.h"
 
 #include <QMenu>
 
@@ -9,7 +10,6 @@ using core::PageId;
 
 namespace {
 
-const QString kEnterCorrectValue = QStringLiteral("Enter a correct value");
 
 // How the user leaves the page.
 enum class Way { AltN, AltB, AltL, ViewNext, ViewBack, ViewList, MainMenu, CloseBox, ClickNext };
@@ -94,7 +94,7 @@ TEST_P(LeavingAPage, ChecksTheBoxBeingLeftFirst)
     {
         ScriptedDialogs dialogs;
         if (rejected)
-            dialogs.expectMessage(kEnterCorrectValue);
+            dialogs.expectMessage(message_text::kEnterCorrectValue);
         leave(c.way);
         EXPECT_EQ(dialogs.messages().size(), rejected ? 1u : 0u) << "the message comes once";
     }

@@ -4,6 +4,7 @@
 #include "core/session_files.h"
 #include "core/session_lifecycle.h"
 #include "tests/support/scripted_dialogs.h"
+#include "user_message_texts.h"
 #include "wizard_fixture.h"
 
 #include <QTest>
@@ -16,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kKeepForLater = QStringLiteral("Do you want to work on the current Q and A session later ?");
-const QString kDelete = QStringLiteral("The current session will be deleteted. Continue ?");
 
 // A session "Acme" that was saved for later once, with answers to Questions 1 and 2 in its work
 // folder, and Question 2 on screen with a name typed since it opened.
@@ -103,14 +102,14 @@ TEST_P(ClosingAnswers, DecideWhatHappensToTheSession)
 
 INSTANTIATE_TEST_SUITE_P(
     Leaving, ClosingAnswers,
-    ::testing::Values(ClosingCase{"YesKeepsItForLater", {{kKeepForLater, MessageAnswer::Yes}}, ClosingCase::Kept},
+    ::testing::Values(ClosingCase{"YesKeepsItForLater", {{message_text::kKeepForLater, MessageAnswer::Yes}}, ClosingCase::Kept},
                       ClosingCase{"NoThenYesDeletesIt",
-                                  {{kKeepForLater, MessageAnswer::No}, {kDelete, MessageAnswer::Yes}},
+                                  {{message_text::kKeepForLater, MessageAnswer::No}, {message_text::kDeleteSession, MessageAnswer::Yes}},
                                   ClosingCase::Deleted},
                       ClosingCase{"NoThenNoStays",
-                                  {{kKeepForLater, MessageAnswer::No}, {kDelete, MessageAnswer::No}},
+                                  {{message_text::kKeepForLater, MessageAnswer::No}, {message_text::kDeleteSession, MessageAnswer::No}},
                                   ClosingCase::Untouched},
-                      ClosingCase{"CancelStays", {{kKeepForLater, MessageAnswer::Cancel}}, ClosingCase::Untouched}),
+                      ClosingCase{"CancelStays", {{message_text::kKeepForLater, MessageAnswer::Cancel}}, ClosingCase::Untouched}),
     [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Leaving, DeletingLeavesAWorkFolderThatHoldsOtherFiles)
@@ -118,7 +117,7 @@ TEST_F(Leaving, DeletingLeavesAWorkFolderThatHoldsOtherFiles)
     writeBytes(workFolder() / "notes.txt", "kept\r\n");
     writeBytes(workFolder() / "Other-q1.txt", "[Question 1 of 16]\r\n");
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(kKeepForLater, MessageAnswer::No).expectMessage(kDelete, MessageAnswer::Yes);
+    dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::No).expectMessage(message_text::kDeleteSession, MessageAnswer::Yes);
     menu("mnuFileMainMenu");
 
     EXPECT_FALSE(fs::exists(session));
@@ -134,7 +133,7 @@ TEST_F(Leaving, FileExitThenCancelThenTheCloseBoxStartsNothing)
 {
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Cancel);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Cancel);
         menu("mnuFilesExit");
     }
     ASSERT_TRUE(frame.isVisible());
@@ -142,7 +141,7 @@ TEST_F(Leaving, FileExitThenCancelThenTheCloseBoxStartsNothing)
     EXPECT_EQ(core::state().gbExit, core::kTrue);
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Yes);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
         EXPECT_TRUE(frame.close());
     }
     EXPECT_FALSE(frame.isVisible());
@@ -154,12 +153,12 @@ TEST_F(Leaving, FileMainMenuAfterACancelledExitStartsTheMainPlanningApplication)
 {
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Cancel);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Cancel);
         menu("mnuFilesExit");
     }
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Yes);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
         menu("mnuFileMainMenu");
     }
     EXPECT_EQ(core::state().gbExit, core::kFalse);
@@ -174,7 +173,7 @@ TEST_F(Leaving, KeepingForLaterThatCannotBeWrittenIsReportedAndTheWizardStays)
     fs::create_directory(session);   // a folder where the session file should go
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Yes)
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes)
             .expectMessage(QStringLiteral("The session could not be saved in \"%1\"").arg(QString::fromStdString(session)));
         menu("mnuFileMainMenu");
         ASSERT_EQ(dialogs.messages().size(), 2u);
@@ -189,7 +188,7 @@ TEST_F(Leaving, KeepingForLaterThatCannotBeWrittenIsReportedAndTheWizardStays)
     fs::remove(session);
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Yes);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
         menu("mnuFileMainMenu");
     }
     EXPECT_EQ(readBytes(session), crlf(core::savedSessionLines(core::state())));
@@ -207,7 +206,7 @@ TEST_F(Leaving, PageClosedInItsExampleViewKeepsTheAnswersSavedBeforeTheExample)
     ASSERT_NE(text("txtName"), QStringLiteral("Ann Lee"));
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Cancel);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Cancel);
         menu("mnuFileMainMenu");
     }
     ASSERT_EQ(pageOnScreen(), PageId::Question2);

@@ -1,7 +1,9 @@
 // The page table: every page the wizard shows has one row, each row builds its family's class,
 // and a page outside the table or asked for another family's settings fails loudly.
 #include "core/runtime_error.h"
+#include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
+#include "pages/market_grid_page.h"
 #include "pages/cash_flow_page.h"
 #include "pages/inventory_page.h"
 #include "pages/page_families.h"
@@ -10,6 +12,8 @@
 #include "pages/question2_page.h"
 #include "pages/question3_page.h"
 #include "pages/question3a_page.h"
+#include "pages/question7_page.h"
+#include "pages/question8_page.h"
 #include "question_pages_fixture.h"
 #include "shell/conclusion_page.h"
 #include "shell/introduction_page.h"
@@ -42,10 +46,7 @@ TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
     for (const pages::PageFamilyEntry& entry : pages::pageFamilies())
         if (entry.family == PageFamily::NotBuiltYet)
             notBuilt.push_back(entry.page);
-    const std::vector<PageId> expected{
-        PageId::Question5,   PageId::Question6,   PageId::Question7,   PageId::Question8,
-        PageId::Question8a,  PageId::Question9,   PageId::Question12,  PageId::Question12a,
-        PageId::Question12b, PageId::Question12c, PageId::Question13,  PageId::Question14};
+    const std::vector<PageId> expected{};
     EXPECT_EQ(notBuilt, expected);
 }
 
@@ -60,6 +61,8 @@ TEST(PageFamilies, APageOutsideTheTableOrAnotherFamilysSettingsThrow)
     EXPECT_THROW(pages::capitalSettings(PageId::Introduction), core::RuntimeError);
     EXPECT_EQ(pages::productSalesSettings(PageId::Question4c).productPage, 3);
     EXPECT_EQ(pages::capitalSettings(PageId::Question11).rows, 7);
+    EXPECT_THROW(pages::marketGridSettings(PageId::Question7), core::RuntimeError);
+    EXPECT_EQ(pages::marketGridSettings(PageId::Question9).handOver, pages::MarketGridHandOver::AdvertisingTotals);
     EXPECT_THROW(pages::cashFlowSettings(PageId::Question15e), core::RuntimeError);
     EXPECT_EQ(pages::cashFlowSettings(PageId::Question15).leadCells, 1);
 }
@@ -78,6 +81,10 @@ std::type_index classOf(PageFamily family)
     case PageFamily::Question3a: return typeid(pages::Question3aPage);
     case PageFamily::ProductSales: return typeid(pages::ProductSalesPage);
     case PageFamily::Capital: return typeid(pages::CapitalPage);
+    case PageFamily::MarketGrid: return typeid(pages::MarketGridPage);
+    case PageFamily::Question7: return typeid(pages::Question7Page);
+    case PageFamily::Question8: return typeid(pages::Question8Page);
+    case PageFamily::BalanceSheet: return typeid(pages::BalanceSheetPage);
     case PageFamily::CashFlow: return typeid(pages::CashFlowPage);
     case PageFamily::Inventory: return typeid(pages::InventoryPage);
     case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "pages/field_colours.h"
 #include "question_pages_fixture.h"
+#include "user_message_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kEnterCorrectValue = QStringLiteral("Enter a correct value");
 
 struct Plan {
     bool newBusiness = true;
@@ -318,7 +318,7 @@ TEST_F(ProductPages, ANonAmountIsRejectedKeepsTheFocusAndTheViewOnItsColumn)
     };
     for (const Case c : {Case{5, 0}, Case{30, 50}, Case{47, 90}}) {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kEnterCorrectValue);
+        dialogs.expectMessage(message_text::kEnterCorrectValue);
         typeInto(c.cell, QStringLiteral("twelve"));
         EXPECT_EQ(dialogs.messages().size(), 1u) << "cell " << c.cell;
         EXPECT_EQ(text("txtYear1", c.cell), QStringLiteral("$0"));
@@ -336,7 +336,7 @@ TEST_F(ProductPages, ARejectedCellKeepsTheExampleViewOff)
     settle();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,2,x"));
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(kEnterCorrectValue);
+    dialogs.expectMessage(message_text::kEnterCorrectValue);
     clickExample();
     EXPECT_FALSE(page().mbExample());
     EXPECT_EQ(text("txtYear1", 9), QStringLiteral("$0"));

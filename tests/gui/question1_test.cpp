@@ -6,6 +6,7 @@
 #include "pages/question1_year.h"
 #include "tests/core/file_fixtures.h"
 #include "tests/support/scripted_dialogs.h"
+#include "user_message_texts.h"
 #include "wizard_fixture.h"
 
 #include <QApplication>
@@ -21,10 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kReset = QStringLiteral("By changing that option, the current session will be overwrite. Continue ?");
-const QString kCorrupt = QStringLiteral("The File you are trying to open may be invalide or corrupted.");
-const QString kMissingFiles =
-    QStringLiteral("Some files or data cannot be found.\r\nMaybe these files have been deleted or moved.");
 
 constexpr int kRetail = 3;
 constexpr int kCustom = 4;
@@ -36,16 +33,11 @@ QString thisYear()
     return QString::number(pages::currentYear());
 }
 
-// A session state as a new session starts it: the dimensions Questions 3 and 3a can set.
+// A session state as a new session starts it.
 core::SessionState newSessionState()
 {
     core::SessionState s;
-    s.gintYearProjection = 5;
-    s.gintNbProduct = 10;
-    s.gintDifAdvertising = 6;
-    s.gintNbSegment = 6;
-    s.gintNbDifMarket = 6;
-    s.gintStartMonth = 1;
+    core::InitGlobals(s);
     return s;
 }
 
@@ -279,7 +271,7 @@ TEST_P(Question1Options, AskOnlyWhenAStartedSessionChangesItsTypeOrWording)
     {
         ScriptedDialogs dialogs;
         if (c.answer)
-            dialogs.expectMessage(kReset, *c.answer);
+            dialogs.expectMessage(message_text::kOverwriteSession, *c.answer);
         select(c.group, c.index);
         if (c.answer) {
             ASSERT_EQ(dialogs.messages().size(), 1u) << "asked once";
@@ -359,7 +351,7 @@ TEST_F(Question1, SavedSessionComesBackWithItsAnswers)
     EXPECT_EQ(s.gbNewBusiness, core::kTrue);
     EXPECT_EQ(s.gbCustomType, core::kFalse);
 
-    dialogs.expectMessage(kReset, MessageAnswer::No);
+    dialogs.expectMessage(message_text::kOverwriteSession, MessageAnswer::No);
     select("optType", kCustom);
     EXPECT_EQ(selectedOption("optType"), kRetail);
 }
@@ -370,7 +362,7 @@ TEST_F(Question1, SavedSessionWithoutItsQuestion1AnswersIsTakenWithAMessage)
     saved.gintNbProduct = 6;
     writeBytes(sessionPath("Acme.QAW"), crlf(core::savedSessionLines(saved)));
     ScriptedDialogs dialogs;
-    dialogs.expectFileOpen(newSessionChoice("Acme.QAW")).expectMessage(kMissingFiles);
+    dialogs.expectFileOpen(newSessionChoice("Acme.QAW")).expectMessage(message_text::kMissingFiles);
     press("cmdBrowse");
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
@@ -415,7 +407,7 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
         writeBytes(sessionPath("Other.QAW"), c.bytes);
         {
             ScriptedDialogs dialogs;
-            dialogs.expectFileOpen(newSessionChoice("Other.QAW")).expectMessage(kCorrupt);
+            dialogs.expectFileOpen(newSessionChoice("Other.QAW")).expectMessage(message_text::kCorruptFile);
             press("cmdBrowse");
             ASSERT_EQ(dialogs.messages().size(), 1u);
             EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
@@ -435,7 +427,7 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
     }
     const std::string other = readBytes(sessionPath("Other.QAW"));
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"), MessageAnswer::Yes);
+    dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
     menu("mnuFileMainMenu");
     EXPECT_EQ(readBytes(sessionPath("Other.QAW")), other);
     EXPECT_EQ(readBytes(sessionPath("Acme.QAW")), crlf(core::savedSessionLines(core::state())));
@@ -526,7 +518,7 @@ TEST_F(Question1, ReadOnlySessionFileOrFolderIsRefusedAndTheSessionGoesOn)
     EXPECT_TRUE(fs::is_empty(plans() / "Shelf"));
 
     ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"), MessageAnswer::Yes);
+    dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
     menu("mnuFileMainMenu");
     EXPECT_EQ(readBytes(sessionPath("Other.QAW")), saved);
     EXPECT_TRUE(fs::is_symlink(sessionPath("Linked.QAW")));
@@ -552,7 +544,7 @@ TEST_F(Question1, ResetWithAReadOnlySessionFileChangesNothingAndSaysWhy)
         SCOPED_TRACE(group);
         {
             ScriptedDialogs dialogs;
-            dialogs.expectMessage(kReset, MessageAnswer::Yes)
+            dialogs.expectMessage(message_text::kOverwriteSession, MessageAnswer::Yes)
                 .expectMessage(QStringLiteral("the file \"%1\" is read-only").arg(QString::fromStdString(sessionPath("Acme.QAW"))));
             select(group, index);
             ASSERT_EQ(dialogs.messages().size(), 2u);
@@ -664,7 +656,7 @@ TEST_F(Question1, FailuresEndThroughTheReportUnderQuestion1sLabels)
              startSession();
              fs::create_directory(sessionPath("Acme.QAW"));   // the reset cannot write the session file
          },
-         kReset, [this] { select("optType", kRetail); }},
+         message_text::kOverwriteSession, [this] { select("optType", kRetail); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

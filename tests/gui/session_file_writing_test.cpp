@@ -5,6 +5,7 @@
 #include "core/saved_session_form.h"
 #include "core/session_files.h"
 #include "tests/support/scripted_dialogs.h"
+#include "user_message_texts.h"
 #include "wizard_fixture.h"
 
 #include <QTest>
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kKeepForLater = QStringLiteral("Do you want to work on the current Q and A session later ?");
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 
 // A session "Acme" chosen with Browse as a new name, Question 1 answered and left with Next,
@@ -62,7 +62,7 @@ TEST_F(SessionFileWriting, SessionFileThatIsALinkStaysALink)
     startSession(newSessionChoice("Acme.QAW"));
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Yes);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
         menu("mnuFileMainMenu");
     }
     EXPECT_TRUE(fs::is_symlink(sessionFile()));
@@ -96,7 +96,7 @@ TEST_F(SessionFileWriting, KeepingForLaterInAReadOnlyFileIsRefusedAndTheWizardSt
     fs::permissions(sessionFile(), kReadOnly);
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Yes)
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes)
             .expectMessage(QStringLiteral("The session could not be saved in \"%1\"").arg(QString::fromStdString(sessionFile())));
         menu("mnuFileMainMenu");
         ASSERT_EQ(dialogs.messages().size(), 2u);
@@ -120,7 +120,7 @@ TEST_F(SessionFileWriting, FinishIntoAReadOnlyFileStaysOnTheConclusionPageAndLos
     ASSERT_EQ(pageOnScreen(), PageId::Question3);
     {
         ScriptedDialogs dialogs;
-        dialogs.expectMessage(kKeepForLater, MessageAnswer::Cancel);
+        dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Cancel);
         menu("mnuFileMainMenu");   // Question 3's answers are saved as the page closes
     }
     open(PageId::Conclusion);

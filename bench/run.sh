@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build and prints one line per comparison:
+#   <name>: product <median ms> bare <median ms> ratio <product/bare>
+# (memory in KiB). Figures only: nothing here passes or fails.
+#
+#   bench/run.sh [build folder] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-30}
+bench="$build/bench"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+"$bench/page_opening_bench" "$runs"
+"$bench/start_up_bench" "$(( runs < 20 ? runs : 20 ))"
+"$bench/finish_bench" "$runs"
+
+read -r _ wizard_peak _ line_edits < <("$bench/memory_bench" wizard)
+read -r _ bare_peak < <("$bench/memory_bench" bare "$line_edits")
+awk -v p="$wizard_peak" -v b="$bare_peak" -v n="$line_edits" 'BEGIN {
+  printf "peak memory after all 30 pages (bare: %d line edits): product %d KiB bare %d KiB ratio %.2f\n", n, p, b, p / b }'
+echo "machine after: load average $(cut -d' ' -f1-3 /proc/loadavg)"
