@@ -151,10 +151,16 @@ struct LinkedPage {
     const char* exampleStem;         // the page whose example answers it shows
 };
 
+// Every page from Question 4 on; Questions 1 to 3a keep their keys in their designs. Question
+// 12's files have no line for its computed cells.
 const LinkedPage kLinkedPages[] = {
     {"q4", 50, 30, "q4"},      {"q4a", 50, 30, "q4a"},    {"q4b", 50, 30, "q4b"},
-    {"q4c", 50, 30, "q4c"},    {"q4d", 50, 30, "q4"},     {"q10", 6, 6, "q10"},
-    {"q11", 14, 14, "q11"},    {"q15", 54, 34, "q15"},    {"q15a", 78, 48, "q15a"},
+    {"q4c", 50, 30, "q4c"},    {"q4d", 50, 30, "q4"},     {"q5", 36, 48, "q5"},
+    {"q6", 36, 42, "q6"},      {"q7", 6, 6, "q7"},        {"q8", 9, 9, "q8"},
+    {"q8a", 30, 36, "q8a"},    {"q9", 78, 48, "q9"},      {"q10", 6, 6, "q10"},
+    {"q11", 14, 14, "q11"},    {"q12", 37, 39, "q12"},    {"q12a", 32, 42, "q12a"},
+    {"q12b", 36, 48, "q12b"},  {"q12c", 24, 32, "q12c"},  {"q13", 36, 48, "q13"},
+    {"q14", 18, 24, "q14"},    {"q15", 54, 34, "q15"},    {"q15a", 78, 48, "q15a"},
     {"q15b", 91, 56, "q15b"},  {"q15c", 91, 56, "q15c"},  {"q15d", 24, 14, "q15d"},
     {"q15e", 13, 8, "q15e"},   {"q16", 39, 24, "q16"},
 };
@@ -242,12 +248,18 @@ TEST_P(LinkedPageData, LinkFilesDefineTheLargestGridWithDistinctKeysAndSoundRule
             const std::string& format = field.rule.Format;
             if (format == "?" || format == "*")
                 continue;
-            ASSERT_EQ(format, "$#,#0;-$#,#0") << "line " << i + 1;
+            // Amounts, whole percentages and plain numbers, with whole bounds, the lower first.
+            ASSERT_TRUE(format == "$#,#0;-$#,#0" || format == "0%" || format == "#") << "line " << i + 1 << ": " << format;
             EXPECT_GT(field.maxLength, 0) << "line " << i + 1;
-            const auto low = shownAmount("$" + field.rule.MinValue.substr(field.rule.MinValue[0] == '-'));
-            const auto high = shownAmount("$" + field.rule.MaxValue);
+            const auto bound = [](const std::string& text) {
+                const bool negative = !text.empty() && text[0] == '-';
+                const auto value = shownAmount("$" + text.substr(negative ? 1 : 0));
+                return value ? std::optional<std::int64_t>(negative ? -*value : *value) : std::nullopt;
+            };
+            const auto low = bound(field.rule.MinValue);
+            const auto high = bound(field.rule.MaxValue);
             ASSERT_TRUE(low && high) << "line " << i + 1 << ": bounds " << field.rule.MinValue << " " << field.rule.MaxValue;
-            EXPECT_LT(field.rule.MinValue[0] == '-' ? -*low : *low, *high) << "line " << i + 1;
+            EXPECT_LT(*low, *high) << "line " << i + 1;
         }
     }
 }
@@ -384,6 +396,44 @@ TEST(ExamplePlans, Question15ReceivesTheCapitalOfQuestion10)
         // Question 15: five row names and the Beginning Cash Balance, then four cells a column.
         EXPECT_EQ(total(exampleRow("q15", newBusiness, 5, 1, 4, 1)), owners);
         EXPECT_EQ(total(exampleRow("q15", newBusiness, 5, 1, 4, 2)), loans);
+    }
+}
+
+TEST(ExamplePlans, Question15asAdvertisingIsQuestion9sExampleTotals)
+{
+    for (const bool newBusiness : {true, false}) {
+        // Question 9: six medium names, then six costs a column.
+        std::vector<std::int64_t> totals(static_cast<std::size_t>(columnsOf(newBusiness)), 0);
+        for (int row = 0; row < 6; ++row)
+            totals = plus(totals, exampleRow("q9", newBusiness, 6, 0, 6, row));
+        EXPECT_EQ(extraExampleLines("q15a", newBusiness), shown(totals)) << newBusiness;
+    }
+}
+
+// Question 12 computes Accounts Receivable as the sales on account less the receipts of
+// Question 15, and shows Question 15e's end inventory; its extra example file shows the same.
+TEST(ExamplePlans, Question12sComputedFiguresFollowFromQuestions4To15e)
+{
+    for (const bool newBusiness : {true, false}) {
+        SCOPED_TRACE(newBusiness ? "new business" : "existing business");
+        std::vector<std::int64_t> salesOnAccount(static_cast<std::size_t>(columnsOf(newBusiness)), 0);
+        for (const char* stem : {"q4", "q4a", "q4b", "q4c"})
+            for (const int row : {1, 3})
+                salesOnAccount = plus(salesOnAccount, exampleRow(stem, newBusiness, 2, 0, 4, row));
+        const std::vector<std::int64_t> receipts = exampleRow("q15", newBusiness, 5, 1, 4, 0);
+        const std::vector<std::int64_t> endInventory = exampleRow("q15e", newBusiness, 0, 1, 1, 0);
+        std::vector<std::string> expected;
+        if (newBusiness) {
+            expected = {amountShown(std::accumulate(salesOnAccount.begin(), salesOnAccount.end(), std::int64_t{0})
+                                    - std::accumulate(receipts.begin(), receipts.end(), std::int64_t{0})),
+                        amountShown(endInventory.back())};
+        } else {
+            for (std::size_t c = 0; c < salesOnAccount.size(); ++c) {
+                expected.push_back(amountShown(salesOnAccount[c] - receipts[c]));
+                expected.push_back(amountShown(endInventory[c]));
+            }
+        }
+        EXPECT_EQ(extraExampleLines("q12", newBusiness), expected);
     }
 }
 
