@@ -2,9 +2,6 @@
 // Every page the wizard can show, with the family whose class builds it and that family's
 // settings for the page. The page factory builds a page from its row, and a family page finds
 // its own settings here by its page id; a page the table does not list cannot be built.
-//
-// A question page whose family is still to be written is listed as NotBuiltYet: it opens as
-// the plain question page (caption line, panels, buttons) until its family takes its row.
 #include "core/page_id.h"
 #include "core/vb_types.h"
 #include "pages/period_grid_layout.h"
@@ -35,7 +32,6 @@ enum class PageFamily {
     BalanceSheet,       // Questions 12 to 14
     CashFlow,           // Questions 15 to 15d and 16
     Inventory,          // Question 15e
-    NotBuiltYet,        // the plain question page, until the page's family exists
 };
 
 // A product sales page (Questions 4 to 4d).

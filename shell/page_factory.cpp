@@ -13,7 +13,6 @@
 #include "pages/question3a_page.h"
 #include "pages/question7_page.h"
 #include "pages/question8_page.h"
-#include "pages/question_page.h"
 #include "shell/conclusion_page.h"
 #include "shell/introduction_page.h"
 #include "shell/list_of_questions_page.h"
@@ -39,7 +38,6 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
     case PageFamily::BalanceSheet: return std::make_unique<pages::BalanceSheetPage>(page, host);
     case PageFamily::CashFlow: return std::make_unique<pages::CashFlowPage>(page, host);
     case PageFamily::Inventory: return std::make_unique<pages::InventoryPage>(host);
-    case PageFamily::NotBuiltYet: return std::make_unique<pages::QuestionPage>(page, host);
     }
     // Every family has its case above; the compiler warns when one is added without it.
     return nullptr;

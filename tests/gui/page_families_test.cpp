@@ -40,16 +40,6 @@ TEST(PageFamilies, EveryCataloguePageThenThePagesOutsideItHaveOneRowInOrder)
     EXPECT_EQ(listed, expected);
 }
 
-TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
-{
-    std::vector<PageId> notBuilt;
-    for (const pages::PageFamilyEntry& entry : pages::pageFamilies())
-        if (entry.family == PageFamily::NotBuiltYet)
-            notBuilt.push_back(entry.page);
-    const std::vector<PageId> expected{};
-    EXPECT_EQ(notBuilt, expected);
-}
-
 TEST(PageFamilies, APageOutsideTheTableOrAnotherFamilysSettingsThrow)
 {
     for (const PageId page : {PageId::None, static_cast<PageId>(core::kQuestionCount + 1), static_cast<PageId>(99),
@@ -87,7 +77,6 @@ std::type_index classOf(PageFamily family)
     case PageFamily::BalanceSheet: return typeid(pages::BalanceSheetPage);
     case PageFamily::CashFlow: return typeid(pages::CashFlowPage);
     case PageFamily::Inventory: return typeid(pages::InventoryPage);
-    case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);
     }
     return typeid(void);
 }
