@@ -1,6 +1,7 @@
 // The whole plan: figures typed on one page reach the pages that show them. The cash sales of
-// Question 4 are Question 15's Cash Sales; the receipts of accounts receivable typed on
-// Question 15 and the end inventory typed on Question 15e come back in the session; all of it
+// Question 4 are Question 15's Cash Sales and Question 9's totals Question 15a's Advertising;
+// Question 12 computes its Accounts Receivable from Question 4's sales on account less the
+// receipts typed on Question 15, and shows the end inventory typed on Question 15e. All of it
 // survives keeping the session for later and opening it again in a new run, and Finish then
 // joins all 30 pages into the answers form.
 #include "core/page_catalogue.h"
@@ -35,6 +36,10 @@ struct Figures {
     QString receiptsFirst, receiptsLast;                // Question 15's Accounts Receivable
     QString endInventoryFirst, endInventoryLast;        // Question 15e, typed as shown
     QString cashSalesFirst, cashSalesLast;              // Question 15's Cash Sales labels
+    QString advertisingFirst, advertisingLast;          // Question 9, the first medium
+    QString advertisingShownFirst, advertisingShownLast;
+    QString receivableFirst, receivableLast;            // Question 12's Accounts Receivable, and
+    QString receivableBeforeReceipts;                   // before Question 15 has been saved
 };
 
 class WholePlan : public WizardFixture {
@@ -103,6 +108,13 @@ protected:
         type("txtYear1", 2, figures.cashSecond);
         type("txtYear1", 4 * last, figures.cashLast);
         type("txtYear1", 4 * last + 1, figures.accountLast);
+        nextUntil(PageId::Question9);
+        type("txtYear1", 0, figures.advertisingFirst);
+        type("txtYear1", 6 * last, figures.advertisingLast);
+        nextUntil(PageId::Question12);
+        // Question 15 comes later: all sales on account are still owed, no stock is counted.
+        EXPECT_EQ(text("txtYear1", 1), figures.receivableBeforeReceipts);
+        EXPECT_EQ(text("txtYear1", 2), QStringLiteral("$0"));
         nextUntil(PageId::Question15);
         type("txtYear1", 1, figures.receiptsFirst);
         type("txtYear1", 4 * last + 1, figures.receiptsLast);
@@ -112,7 +124,7 @@ protected:
         next(PageId::Question16);
     }
 
-    // What Questions 15 and 15e show of the figures, and what they handed to the session.
+    // What Questions 12, 15, 15a and 15e show of the figures, and what they handed to the session.
     void checkTheCarriedFigures()
     {
         const int last = figures.lastColumn;
@@ -130,6 +142,16 @@ protected:
         EXPECT_EQ(text("lblYear", 0), figures.cashSalesFirst);
         EXPECT_EQ(text("lblYear", last), figures.cashSalesLast);
         EXPECT_EQ(text("txtYear1", 1), QStringLiteral("$400"));
+        goTo(PageId::Question15a);
+        EXPECT_EQ(text("lblYear", 0), figures.advertisingShownFirst);
+        EXPECT_EQ(text("lblYear", last), figures.advertisingShownLast);
+        goTo(PageId::Question12);
+        EXPECT_EQ(text("txtYear1", 1), figures.receivableFirst);
+        EXPECT_EQ(text("txtYear1", 2), business.newBusiness ? figures.endInventoryLast : figures.endInventoryFirst);
+        if (!business.newBusiness) {
+            EXPECT_EQ(text("txtYear1", 7 * last + 1), figures.receivableLast);
+            EXPECT_EQ(text("txtYear1", 7 * last + 2), figures.endInventoryLast);
+        }
         goTo(PageId::Question15e);
         EXPECT_EQ(text("lblYear", 0), figures.endInventoryFirst) << "the next column's beginning inventory";
         EXPECT_EQ(text("txtYear1", last + 1), figures.endInventoryLast);
@@ -194,7 +216,9 @@ TEST_F(WholePlan, NewBusinessFiguresReachTheLaterPagesAndSurviveANewRun)
                "1200", "500", "300", "900", "700",
                "400", "300",
                "$16,800", "$15,400",
-               "$1,500", "$900"};
+               "$1,500", "$900",
+               "250", "90", "$250", "$90",
+               "$500", "", "$1,200"};   // Year 1: $1,200 on account less $700 received
     walk();
 }
 
@@ -205,7 +229,9 @@ TEST_F(WholePlan, ExistingBusinessFiguresReachTheLaterPagesAndSurviveANewRun)
                "1200", "500", "300", "900", "700",
                "400", "300",
                "$291,500", "$333,500",
-               "$1,500", "$900"};
+               "$1,500", "$900",
+               "26100", "30000", "$26,100", "$30,000",
+               "$100", "$400", "$500"};   // each year's sales on account less its receipts
     walk();
 }
 
