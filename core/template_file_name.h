@@ -17,11 +17,4 @@ inline std::string templateFileName(TemplateFile kind, std::string_view fileStem
     return std::string("e-") + (newBusiness ? 'n' : 'e') + static_cast<char>(kind) + std::string(fileStem) + ".txt";
 }
 
-// The extra example file a few pages read beside their example file (Template/Examples): "e" +
-// wording + "xs" + the file stem + ".txt", without a hyphen, such as "enxsq12.txt".
-inline std::string extraExampleFileName(std::string_view fileStem, bool newBusiness)
-{
-    return std::string("e") + (newBusiness ? 'n' : 'e') + "xs" + std::string(fileStem) + ".txt";
-}
-
 } // namespace core

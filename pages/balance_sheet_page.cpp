@@ -2,7 +2,7 @@
 
 #include "core/program_folder.h"
 #include "core/session_state.h"
-#include "core/template_file_name.h"
+#include "core/extra_example_file.h"
 #include "core/text_file.h"
 #include "pages/balance_sheet_cells.h"
 #include "pages/current_assets.h"

@@ -1,9 +1,7 @@
 #include "pages/cash_flow_page.h"
 
-#include "core/program_folder.h"
+#include "core/extra_example_file.h"
 #include "core/session_state.h"
-#include "core/template_file_name.h"
-#include "core/text_file.h"
 #include "pages/amount_text.h"
 #include "pages/page_families.h"
 #include "platform/control.h"
@@ -85,10 +83,9 @@ void CashFlowPage::showExampleFigures()
         return;
     // One figure a line, as it is to be shown. A column without its line shows nothing rather
     // than the user's own figure among the example answers.
-    const std::string path = core::programPath(
-        "Template/Examples/" + core::extraExampleFileName(entry().fileStem, core::isTrue(core::state().gbNewBusiness)));
-    const std::vector<std::string> lines = core::fileExists(path) ? core::readTextLines(path) : std::vector<std::string>{};
     const QList<platform::Control*>& labels = grid().valueLabels();
+    const std::vector<std::string> lines = core::readExtraExampleLines(
+        entry().fileStem, core::isTrue(core::state().gbNewBusiness), static_cast<std::size_t>(labels.size()));
     for (int c = 0; c < labels.size(); ++c)
         labels[c]->setCaption(c < int(lines.size()) ? QString::fromStdString(lines[static_cast<std::size_t>(c)]) : QString());
 }

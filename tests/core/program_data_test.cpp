@@ -1,6 +1,7 @@
 // The text files the program folder ships in Template/Instructions: every page's instruction
 // file in both wordings, Welcome.txt and Finish.txt. A missing one ends the wizard when its
 // page opens; a stray line end, control byte or UTF-8 sequence shows as garbage in the box.
+#include "core/extra_example_file.h"
 #include "core/instruction_text.h"
 #include "core/link_file.h"
 #include "core/page_catalogue.h"
