@@ -13,7 +13,6 @@
 #include "core/page_catalogue.h"
 #include "core/page_id.h"
 #include "core/session_state.h"
-#include "pages/page_families.h"
 #include "pages/wizard_page.h"
 #include "platform/page.h"
 #include "shell/main_frame.h"
@@ -111,10 +110,6 @@ int main(int argc, char* argv[])
     std::printf("page opening on %s, %d runs a side\n", qPrintable(QGuiApplication::platformName()), arguments.runs);
     for (const PageCase& page : kPages) {
         const core::CatalogueEntry& entry = core::catalogueEntry(page.page);
-        if (pages::familyEntry(page.page).family == pages::PageFamily::NotBuiltYet) {
-            std::printf("%s: not built yet, skipped\n", std::string(entry.formName).c_str());
-            continue;
-        }
         setDimensions(page);
         openPage(frame, page.page);   // its answer file exists from here on
         const WidgetCount count = countWidgets(frame.pageOnScreen()->form());

@@ -45,13 +45,15 @@ const PageFamilyEntry kPages[] = {
     {PageId::Question12c, F::BalanceSheet, BalanceSheetSettings{4, 4, 0, false}},
     {PageId::Question13, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
     {PageId::Question14, F::BalanceSheet, BalanceSheetSettings{3, 3, 0, false}},
-    {PageId::Question15, F::NotBuiltYet, {}},
-    {PageId::Question15a, F::NotBuiltYet, {}},
-    {PageId::Question15b, F::NotBuiltYet, {}},
-    {PageId::Question15c, F::NotBuiltYet, {}},
-    {PageId::Question15d, F::NotBuiltYet, {}},
-    {PageId::Question15e, F::NotBuiltYet, {}},
-    {PageId::Question16, F::NotBuiltYet, {}},
+    // Question 15: the Beginning Cash Balance cell in the first column only, then Accounts
+    // Receivable (kept for Question 12), Owner Investment, Loan Proceeds and Other.
+    {PageId::Question15, F::CashFlow, CashFlowSettings{5, 4, 1, PeriodFigure::CashSales, 0}},
+    {PageId::Question15a, F::CashFlow, CashFlowSettings{6, 6, 0, PeriodFigure::Advertising, -1}},
+    {PageId::Question15b, F::CashFlow, CashFlowSettings{7, 7, 0, PeriodFigure::None, -1}},
+    {PageId::Question15c, F::CashFlow, CashFlowSettings{7, 7, 0, PeriodFigure::None, -1}},
+    {PageId::Question15d, F::CashFlow, CashFlowSettings{0, 2, 0, PeriodFigure::None, -1}},
+    {PageId::Question15e, F::Inventory, {}},
+    {PageId::Question16, F::CashFlow, CashFlowSettings{3, 3, 0, PeriodFigure::None, -1}},
     {PageId::Introduction, F::Introduction, {}},
     {PageId::ListOfQuestions, F::ListOfQuestions, {}},
     {PageId::Conclusion, F::Conclusion, {}},
@@ -105,6 +107,11 @@ const MarketGridSettings& marketGridSettings(PageId page)
 const BalanceSheetSettings& balanceSheetSettings(PageId page)
 {
     return settingsOf<BalanceSheetSettings>(page, "balance-sheet");
+}
+
+const CashFlowSettings& cashFlowSettings(PageId page)
+{
+    return settingsOf<CashFlowSettings>(page, "cash-flow");
 }
 
 } // namespace pages

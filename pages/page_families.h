@@ -2,9 +2,6 @@
 // Every page the wizard can show, with the family whose class builds it and that family's
 // settings for the page. The page factory builds a page from its row, and a family page finds
 // its own settings here by its page id; a page the table does not list cannot be built.
-//
-// A question page whose family is still to be written is listed as NotBuiltYet: it opens as
-// the plain question page (caption line, panels, buttons) until its family takes its row.
 #include "core/page_id.h"
 #include "core/vb_types.h"
 #include "pages/period_grid_layout.h"
@@ -33,7 +30,8 @@ enum class PageFamily {
     Question7,
     Question8,
     BalanceSheet,       // Questions 12 to 14
-    NotBuiltYet,        // the plain question page, until the page's family exists
+    CashFlow,           // Questions 15 to 15d and 16
+    Inventory,          // Question 15e
 };
 
 // A product sales page (Questions 4 to 4d).
@@ -76,8 +74,26 @@ struct BalanceSheetSettings {
     bool computedCells;  // Accounts Receivable and Inventory are computed, not typed
 };
 
+// What the value labels of a cash-flow page show, one label a column.
+enum class PeriodFigure {
+    None,           // the page has no value labels
+    CashSales,      // the cash sales of the product sales pages (Question 15)
+    Advertising,    // the advertising totals of Question 9 (Question 15a)
+};
+
+// A receipts, disbursements, interest or taxes page (Questions 15 to 15d and 16): row-name
+// boxes 0..rowNameBoxes-1 are fields 0..K-1, then the cells, cellsPerColumn a column after
+// leadCells cells that only the first column has.
+struct CashFlowSettings {
+    int rowNameBoxes;
+    int cellsPerColumn;
+    int leadCells;
+    PeriodFigure valueLabels;
+    int receiptsRow;    // the repeated row kept in galngAccountReceivable at every save; -1: none
+};
+
 using FamilySettings = std::variant<std::monostate, ProductSalesSettings, CapitalSettings, MarketGridSettings,
-                                    BalanceSheetSettings>;
+                                    BalanceSheetSettings, CashFlowSettings>;
 
 struct PageFamilyEntry {
     core::PageId page;
@@ -97,5 +113,6 @@ const ProductSalesSettings& productSalesSettings(core::PageId page);
 const CapitalSettings& capitalSettings(core::PageId page);
 const MarketGridSettings& marketGridSettings(core::PageId page);
 const BalanceSheetSettings& balanceSheetSettings(core::PageId page);
+const CashFlowSettings& cashFlowSettings(core::PageId page);
 
 } // namespace pages

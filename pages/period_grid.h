@@ -43,7 +43,7 @@ struct PeriodGridParameters {
     int rowNameBoxes = 0;
     // Leaving a cell also shows a text with "(" in red. Questions 4, 4b, 4c, 4d, 5, 6 and 9.
     bool parenthesisIsNegative = false;
-    // Leaving a locked (computed) cell does nothing. Questions 12 and 15.
+    // Leaving a locked (computed) cell does nothing. Question 12.
     bool lockedCellsSkipLeave = false;
     // Each added column gets a display-only lblYear label. Questions 15, 15a and 15e.
     bool valueLabels = false;

@@ -179,7 +179,9 @@ void Control::copyStateFrom(const Control& original)
     setEnabled(original.enabled());
     setTabStop(original.tabStop());
     setCaption(original.caption());
-    setPicture(original.picture());
+    // A label shows either its text or a picture: setting no picture would clear the caption.
+    if (const QPixmap picture = original.picture(); !picture.isNull())
+        setPicture(picture);
 }
 
 void Control::updateAccessibleName()

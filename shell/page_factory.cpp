@@ -3,6 +3,8 @@
 #include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
 #include "pages/market_grid_page.h"
+#include "pages/cash_flow_page.h"
+#include "pages/inventory_page.h"
 #include "pages/page_families.h"
 #include "pages/product_sales_page.h"
 #include "pages/question1_page.h"
@@ -11,7 +13,6 @@
 #include "pages/question3a_page.h"
 #include "pages/question7_page.h"
 #include "pages/question8_page.h"
-#include "pages/question_page.h"
 #include "shell/conclusion_page.h"
 #include "shell/introduction_page.h"
 #include "shell/list_of_questions_page.h"
@@ -35,7 +36,8 @@ std::unique_ptr<pages::WizardPage> createPage(core::PageId page, pages::PageHost
     case PageFamily::Question7: return std::make_unique<pages::Question7Page>(host);
     case PageFamily::Question8: return std::make_unique<pages::Question8Page>(host);
     case PageFamily::BalanceSheet: return std::make_unique<pages::BalanceSheetPage>(page, host);
-    case PageFamily::NotBuiltYet: return std::make_unique<pages::QuestionPage>(page, host);
+    case PageFamily::CashFlow: return std::make_unique<pages::CashFlowPage>(page, host);
+    case PageFamily::Inventory: return std::make_unique<pages::InventoryPage>(host);
     }
     // Every family has its case above; the compiler warns when one is added without it.
     return nullptr;

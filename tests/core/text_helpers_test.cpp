@@ -1,6 +1,7 @@
 #include "core/ascii_text.h"
 #include "core/path_parts.h"
 #include "core/runtime_error.h"
+#include "core/extra_example_file.h"
 #include "core/template_file_name.h"
 #include "core/text_file.h"
 

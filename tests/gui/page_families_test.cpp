@@ -4,6 +4,8 @@
 #include "pages/balance_sheet_page.h"
 #include "pages/capital_page.h"
 #include "pages/market_grid_page.h"
+#include "pages/cash_flow_page.h"
+#include "pages/inventory_page.h"
 #include "pages/page_families.h"
 #include "pages/product_sales_page.h"
 #include "pages/question1_page.h"
@@ -38,18 +40,6 @@ TEST(PageFamilies, EveryCataloguePageThenThePagesOutsideItHaveOneRowInOrder)
     EXPECT_EQ(listed, expected);
 }
 
-TEST(PageFamilies, ThePagesStillToComeAreListedAsSuch)
-{
-    std::vector<PageId> notBuilt;
-    for (const pages::PageFamilyEntry& entry : pages::pageFamilies())
-        if (entry.family == PageFamily::NotBuiltYet)
-            notBuilt.push_back(entry.page);
-    const std::vector<PageId> expected{
-        PageId::Question15,  PageId::Question15a, PageId::Question15b, PageId::Question15c,
-        PageId::Question15d, PageId::Question15e, PageId::Question16};
-    EXPECT_EQ(notBuilt, expected);
-}
-
 TEST(PageFamilies, APageOutsideTheTableOrAnotherFamilysSettingsThrow)
 {
     for (const PageId page : {PageId::None, static_cast<PageId>(core::kQuestionCount + 1), static_cast<PageId>(99),
@@ -63,6 +53,8 @@ TEST(PageFamilies, APageOutsideTheTableOrAnotherFamilysSettingsThrow)
     EXPECT_EQ(pages::capitalSettings(PageId::Question11).rows, 7);
     EXPECT_THROW(pages::marketGridSettings(PageId::Question7), core::RuntimeError);
     EXPECT_EQ(pages::marketGridSettings(PageId::Question9).handOver, pages::MarketGridHandOver::AdvertisingTotals);
+    EXPECT_THROW(pages::cashFlowSettings(PageId::Question15e), core::RuntimeError);
+    EXPECT_EQ(pages::cashFlowSettings(PageId::Question15).leadCells, 1);
 }
 
 class PageFactory : public QuestionPagesTest {};
@@ -83,7 +75,8 @@ std::type_index classOf(PageFamily family)
     case PageFamily::Question7: return typeid(pages::Question7Page);
     case PageFamily::Question8: return typeid(pages::Question8Page);
     case PageFamily::BalanceSheet: return typeid(pages::BalanceSheetPage);
-    case PageFamily::NotBuiltYet: return typeid(pages::QuestionPage);
+    case PageFamily::CashFlow: return typeid(pages::CashFlowPage);
+    case PageFamily::Inventory: return typeid(pages::InventoryPage);
     }
     return typeid(void);
 }

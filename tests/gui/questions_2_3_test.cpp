@@ -164,7 +164,7 @@ TEST_F(ShortPages, Question3ExampleLeavesTheCountsToTheUsersAnswers)
     open(PageId::Question3);
     control("Combo1")->setListIndex(1);
     exampleView(true);
-    EXPECT_EQ(text("Combo1"), QStringLiteral("4")) << "the existing-business example";
+    EXPECT_EQ(text("Combo1"), QStringLiteral("8")) << "the existing-business example";
     EXPECT_EQ(selectedOption("optYear"), 2);
     EXPECT_EQ(s.gintNbProduct, 2);
     for (const char* combo : {"Combo1", "Combo2", "Combo3", "Combo4"})

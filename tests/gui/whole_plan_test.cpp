@@ -1,0 +1,238 @@
+// The whole plan: figures typed on one page reach the pages that show them. The cash sales of
+// Question 4 are Question 15's Cash Sales and Question 9's totals Question 15a's Advertising;
+// Question 12 computes its Accounts Receivable from Question 4's sales on account less the
+// receipts typed on Question 15, and shows the end inventory typed on Question 15e. All of it
+// survives keeping the session for later and opening it again in a new run, and Finish then
+// joins all 30 pages into the answers form.
+#include "core/page_catalogue.h"
+#include "tests/support/scripted_dialogs.h"
+#include "wizard_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+using core::PageId;
+using platform::MessageAnswer;
+
+namespace {
+
+struct Business {
+    bool newBusiness;
+    int type;                 // optType: 0 Service .. 3 Retail
+    std::string title;        // the session file in My Plans
+    std::string name;
+    std::string year;
+    int years;                // of projection
+    int month;                // first month, or the month the fiscal year ends
+};
+
+// What the user types on Questions 4, 15 and 15e, and what the later pages must show for it.
+struct Figures {
+    int lastColumn;
+    QString cashFirst, accountFirst, cashSecond;        // Question 4, column 0
+    QString cashLast, accountLast;                      // Question 4, the last column
+    QString receiptsFirst, receiptsLast;                // Question 15's Accounts Receivable
+    QString endInventoryFirst, endInventoryLast;        // Question 15e, typed as shown
+    QString cashSalesFirst, cashSalesLast;              // Question 15's Cash Sales labels
+    QString advertisingFirst, advertisingLast;          // Question 9, the first medium
+    QString advertisingShownFirst, advertisingShownLast;
+    QString receivableFirst, receivableLast;            // Question 12's Accounts Receivable, and
+    QString receivableBeforeReceipts;                   // before Question 15 has been saved
+};
+
+class WholePlan : public WizardFixture {
+protected:
+    std::string sessionFile() const { return sessionPath(business.title); }
+
+    // Types into a box that takes the focus first, then leaves it with Tab.
+    void type(const char* box, int index, const QString& typed)
+    {
+        platform::Control* field = control(box, index);
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    void next(PageId expected)
+    {
+        press("cmdNext");
+        ASSERT_EQ(pageOnScreen(), expected);
+    }
+
+    // Closes the page on screen, which saves it, and opens another.
+    void goTo(PageId target)
+    {
+        if (wizard().pageOnScreen())
+            wizard().closePage(*wizard().pageOnScreen());
+        open(target);
+        ASSERT_EQ(pageOnScreen(), target);
+    }
+
+    void nextUntil(PageId target)
+    {
+        for (int pages = 0; pageOnScreen() != target && pages <= core::kQuestionCount; ++pages)
+            press("cmdNext");
+        ASSERT_EQ(pageOnScreen(), target);
+    }
+
+    // Introduction and Questions 1 to 3a, ten products so that every page of the plan is in use.
+    void startThePlan()
+    {
+        ScriptedDialogs dialogs;   // the file dialog only
+        open(PageId::Introduction);
+        next(PageId::Question1);
+        control("optType", business.type)->setValue(true);
+        control("optNewBusiness", business.newBusiness ? 1 : 0)->setValue(true);
+        dialogs.expectFileOpen(newSessionChoice(business.title));
+        press("cmdBrowse");
+        type("txtBusinessName", -1, QString::fromStdString(business.name));
+        type("txtCurrentYear", -1, QString::fromStdString(business.year));
+        next(PageId::Question2);
+        next(PageId::Question3);
+        control("optYear", business.years - 1)->setValue(true);
+        control("Combo1")->setListIndex(9);
+        next(PageId::Question3a);
+        control("optMonth", business.month - 1)->setValue(true);
+        next(PageId::Question4);
+    }
+
+    void typeTheFigures()
+    {
+        const int last = figures.lastColumn;
+        type("txtYear1", 0, figures.cashFirst);
+        type("txtYear1", 1, figures.accountFirst);
+        type("txtYear1", 2, figures.cashSecond);
+        type("txtYear1", 4 * last, figures.cashLast);
+        type("txtYear1", 4 * last + 1, figures.accountLast);
+        nextUntil(PageId::Question9);
+        type("txtYear1", 0, figures.advertisingFirst);
+        type("txtYear1", 6 * last, figures.advertisingLast);
+        nextUntil(PageId::Question12);
+        // Question 15 comes later: all sales on account are still owed, no stock is counted.
+        EXPECT_EQ(text("txtYear1", 1), figures.receivableBeforeReceipts);
+        EXPECT_EQ(text("txtYear1", 2), QStringLiteral("$0"));
+        nextUntil(PageId::Question15);
+        type("txtYear1", 1, figures.receiptsFirst);
+        type("txtYear1", 4 * last + 1, figures.receiptsLast);
+        nextUntil(PageId::Question15e);
+        type("txtYear1", 1, figures.endInventoryFirst);
+        type("txtYear1", last + 1, figures.endInventoryLast);
+        next(PageId::Question16);
+    }
+
+    // What Questions 12, 15, 15a and 15e show of the figures, and what they handed to the session.
+    void checkTheCarriedFigures()
+    {
+        const int last = figures.lastColumn;
+        const core::SessionState& s = core::state();
+        EXPECT_EQ(s.galngCashSales[0][0], 1500);
+        EXPECT_EQ(s.galngAccountReceivable[0], 400);
+        EXPECT_EQ(s.galngAccountReceivable[static_cast<std::size_t>(last)], 300);
+        if (business.newBusiness) {
+            EXPECT_EQ(s.gsInventory, figures.endInventoryLast.toStdString());
+        } else {
+            EXPECT_EQ(s.gasEndofInventory[0], figures.endInventoryFirst.toStdString());
+            EXPECT_EQ(s.gasEndofInventory[static_cast<std::size_t>(last)], figures.endInventoryLast.toStdString());
+        }
+        goTo(PageId::Question15);
+        EXPECT_EQ(text("lblYear", 0), figures.cashSalesFirst);
+        EXPECT_EQ(text("lblYear", last), figures.cashSalesLast);
+        EXPECT_EQ(text("txtYear1", 1), QStringLiteral("$400"));
+        goTo(PageId::Question15a);
+        EXPECT_EQ(text("lblYear", 0), figures.advertisingShownFirst);
+        EXPECT_EQ(text("lblYear", last), figures.advertisingShownLast);
+        goTo(PageId::Question12);
+        EXPECT_EQ(text("txtYear1", 1), figures.receivableFirst);
+        EXPECT_EQ(text("txtYear1", 2), business.newBusiness ? figures.endInventoryLast : figures.endInventoryFirst);
+        if (!business.newBusiness) {
+            EXPECT_EQ(text("txtYear1", 7 * last + 1), figures.receivableLast);
+            EXPECT_EQ(text("txtYear1", 7 * last + 2), figures.endInventoryLast);
+        }
+        goTo(PageId::Question15e);
+        EXPECT_EQ(text("lblYear", 0), figures.endInventoryFirst) << "the next column's beginning inventory";
+        EXPECT_EQ(text("txtYear1", last + 1), figures.endInventoryLast);
+    }
+
+    void keepForLaterAndReopen()
+    {
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectMessage(QStringLiteral("Do you want to work on the current Q and A session later ?"),
+                                  MessageAnswer::Yes);
+            menu("mnuFileMainMenu");
+        }
+        restart();
+        ScriptedDialogs dialogs;   // the file dialog only
+        open(PageId::Introduction);
+        next(PageId::Question1);
+        dialogs.expectFileOpen(newSessionChoice(business.title));
+        press("cmdBrowse");
+        ASSERT_EQ(text("txtBusinessName").toStdString(), business.name);
+    }
+
+    void finish()
+    {
+        nextUntil(PageId::Conclusion);
+        {
+            ScriptedDialogs dialogs;   // no message
+            press("cmdNext");
+        }
+        const std::string form = readBytes(sessionFile());
+        std::vector<std::string> captions;
+        for (std::size_t at = 0; (at = form.find("[Question ", at)) != std::string::npos; ++at)
+            if (at == 0 || form.compare(at - 2, 2, "\r\n") == 0)
+                captions.push_back(form.substr(at, form.find("\r\n", at) - at));
+        std::vector<std::string> expected;
+        for (int index = 1; index <= core::kQuestionCount; ++index)
+            expected.push_back("[" + std::string(core::catalogueEntry(core::questionAt(index)).shortName) + " of 16]");
+        std::sort(captions.begin(), captions.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(captions, expected) << "one block a page";
+        EXPECT_EQ(folder.launches(2).last(), QStringLiteral("-q|") + QString::fromStdString(sessionFile()));
+    }
+
+    void walk()
+    {
+        startThePlan();
+        typeTheFigures();
+        checkTheCarriedFigures();
+        keepForLaterAndReopen();
+        checkTheCarriedFigures();
+        finish();
+    }
+
+    Business business;
+    Figures figures;
+};
+
+TEST_F(WholePlan, NewBusinessFiguresReachTheLaterPagesAndSurviveANewRun)
+{
+    business = {true, 0, "Brightside.QAW", "Brightside Pet Grooming", "2025", 3, 3};
+    figures = {11,
+               "1200", "500", "300", "900", "700",
+               "400", "300",
+               "$16,800", "$15,400",
+               "$1,500", "$900",
+               "250", "90", "$250", "$90",
+               "$500", "", "$1,200"};   // Year 1: $1,200 on account less $700 received
+    walk();
+}
+
+TEST_F(WholePlan, ExistingBusinessFiguresReachTheLaterPagesAndSurviveANewRun)
+{
+    business = {false, 3, "Harbor.QAW", "Harbor Street Hardware", "2024", 2, 12};
+    figures = {3,
+               "1200", "500", "300", "900", "700",
+               "400", "300",
+               "$291,500", "$333,500",
+               "$1,500", "$900",
+               "26100", "30000", "$26,100", "$30,000",
+               "$100", "$400", "$500"};   // each year's sales on account less its receipts
+    walk();
+}
+
+} // namespace
