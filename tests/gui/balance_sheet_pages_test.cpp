@@ -21,27 +21,11 @@ namespace {
 const QString kEnterCorrectValue = QStringLiteral("Enter a correct value");
 const QString kQuestion1AnswersMissing = QStringLiteral("The saved answers to Question 1 of this plan could not be found");
 
-struct Plan {
-    bool newBusiness = true;
-    int yearProjection = 3;
-    int startMonth = 3;
-    int currentYear = 2025;
-};
-
 const PageId kBalanceSheetPages[] = {PageId::Question12,  PageId::Question12a, PageId::Question12b,
                                      PageId::Question12c, PageId::Question13,  PageId::Question14};
 
 class BalanceSheetPages : public QuestionPagesTest {
 protected:
-    static void setPlan(const Plan& plan)
-    {
-        core::SessionState& s = core::state();
-        s.gbNewBusiness = core::toBoolean(plan.newBusiness);
-        s.gintYearProjection = static_cast<core::Integer>(plan.yearProjection);
-        s.gintStartMonth = static_cast<core::Integer>(plan.startMonth);
-        s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
-    }
-
     // Chooses a kept session on Question 1 with Browse, as the user reopens a plan: its
     // saved-session form and its Question 1 answers are files on disk.
     void browseKeptSession(const core::SessionState& saved, bool newBusiness)
@@ -133,7 +117,8 @@ TEST_F(BalanceSheetPages, EveryPageShowsItsTextsAndACellInEachRowOfEachColumn)
         {PageId::Question14, "Question 14 of 16", "What will be the Equity Items of this business?", "Equity Items",
          "Additional Paid-in Capital"},
     };
-    for (const Plan plan : {Plan{true, 1, 3, 2025}, Plan{true, 5, 3, 2025}, Plan{false, 5, 12, 2024}}) {
+    for (const Plan plan : {Plan{.newBusiness = true, .yearProjection = 1}, Plan{.newBusiness = true, .yearProjection = 5},
+                            Plan{.newBusiness = false, .yearProjection = 5, .startMonth = 12, .currentYear = 2024}}) {
         setPlan(plan);
         const int columns = plan.newBusiness ? plan.yearProjection : plan.yearProjection + 2;
         for (const Texts& t : texts) {
@@ -172,7 +157,7 @@ TEST_F(BalanceSheetPages, EveryPageShowsItsTextsAndACellInEachRowOfEachColumn)
 
 TEST_F(BalanceSheetPages, Question12aHasNoLeaseholdCellAfterTheFirstColumnAndSavesFiveCellsForEach)
 {
-    setPlan({false, 1, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12, .currentYear = 2024});
     openPage(PageId::Question12a);
     ASSERT_EQ(cellCount(), 16);
     typeInto(0, QStringLiteral("64000"));    // Leasehold Improvements, last year
@@ -196,7 +181,8 @@ TEST_F(BalanceSheetPages, Question12aHasNoLeaseholdCellAfterTheFirstColumnAndSav
 
 TEST_F(BalanceSheetPages, Question12aScrollsToTheColumnTheFocusedCellStandsIn)
 {
-    setPlan({false, 5, 12, 2024});   // seven columns: scroll maximum 40
+    setPlan({.newBusiness = false, .yearProjection = 5, .startMonth = 12,
+             .currentYear = 2024});   // seven columns: scroll maximum 40
     openPage(PageId::Question12a);
     ASSERT_EQ(control("HScroll1")->scrollMaximum(), 40);
     struct Case {
@@ -242,7 +228,8 @@ TEST_F(BalanceSheetPages, Question12LocksAccountsReceivableAndInventoryInYearOne
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.newBusiness ? "new, " : "existing, ") + std::to_string(c.years) + " years");
-        setPlan({c.newBusiness, c.years, 12, 2024});
+        setPlan({.newBusiness = c.newBusiness, .yearProjection = c.years, .startMonth = 12,
+                 .currentYear = 2024});
         openPage(PageId::Question12);
         EXPECT_EQ(lockedCells(), c.locked);
         for (const int n : c.locked) {
@@ -330,7 +317,7 @@ TEST_F(BalanceSheetPages, Question12ComputesItsFiguresFromTheKeptSession)
 
 TEST_F(BalanceSheetPages, Question12RestoresRowNamesByTheirKeysAndCellsByPlace)
 {
-    setPlan({true, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question12);
     press("cmdNext");   // the file as the page writes it, under the link file's keys
     std::vector<std::string> lines = linesOf(PageId::Question12);
@@ -408,7 +395,7 @@ TEST_F(BalanceSheetPages, Question12ExampleFillsTheComputedCellsFromItsExtraFile
 
 TEST_F(BalanceSheetPages, MissingExampleFilesLeaveTheFieldsAsTheyAre)
 {
-    setPlan({true, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     fs::remove(folder.file("Template/Examples/enxsq12.txt"));
     fs::remove(folder.file("Template/Examples/e-nxq13.txt"));
     for (const PageId id : {PageId::Question12, PageId::Question13}) {
@@ -438,7 +425,7 @@ TEST_F(BalanceSheetPages, TabPassesTheComputedCellsAndEnterMovesOn)
         {false, {0, 3, 4, 5, 6, 7, 10, 11}},
     };
     for (const Case& c : cases) {
-        setPlan({c.newBusiness, 3, 12, 2024});
+        setPlan({.newBusiness = c.newBusiness, .startMonth = 12, .currentYear = 2024});
         openPage(PageId::Question12);
         EXPECT_EQ(focused(), control("txtProduct", 0)) << "the first row name at load";
         key(Qt::Key_Return);
@@ -454,7 +441,7 @@ TEST_F(BalanceSheetPages, TabPassesTheComputedCellsAndEnterMovesOn)
 
 TEST_F(BalanceSheetPages, NextAndBackWithTheirAccessKeysWalkFromQuestion11ToQuestion15)
 {
-    setPlan({false, 1, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12, .currentYear = 2024});
     openPage(PageId::Question11);
     const std::vector<PageId> walk{PageId::Question12,  PageId::Question12a, PageId::Question12b,
                                    PageId::Question12c, PageId::Question13,  PageId::Question14,
@@ -478,7 +465,7 @@ TEST_F(BalanceSheetPages, NextAndBackWithTheirAccessKeysWalkFromQuestion11ToQues
 
 TEST_F(BalanceSheetPages, RejectedValuesGetTheirMessageAndTheSafeValue)
 {
-    setPlan({true, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     struct Case {
         PageId page;
         int cell;
@@ -514,7 +501,7 @@ TEST_F(BalanceSheetPages, RejectedValuesGetTheirMessageAndTheSafeValue)
 
 TEST_F(BalanceSheetPages, ATypedValueIsCheckedBeforeTheExampleShows)
 {
-    setPlan({true, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question13);
     cell(4)->setFocus();
     settle();
@@ -531,7 +518,7 @@ TEST_F(BalanceSheetPages, AnswerFilesShorterOrLongerThanThePageFillWhatTheyHave)
 {
     for (const PageId id : {PageId::Question12, PageId::Question13}) {
         SCOPED_TRACE(static_cast<int>(id));
-        setPlan({false, 1, 12, 2024});
+        setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12, .currentYear = 2024});
         openPage(id);
         const int few = cellCount();
         typeInto(0, QStringLiteral("11"));

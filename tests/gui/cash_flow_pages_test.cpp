@@ -12,25 +12,8 @@ using core::PageId;
 
 namespace {
 
-struct Plan {
-    bool newBusiness = true;
-    int yearProjection = 3;
-    int startMonth = 1;
-    int currentYear = 2025;
-};
-
 class CashFlowPages : public QuestionPagesTest {
 protected:
-    static void setPlan(const Plan& plan)
-    {
-        core::SessionState& s = core::state();
-        s.gbNewBusiness = core::toBoolean(plan.newBusiness);
-        s.gintNbProduct = 2;
-        s.gintYearProjection = static_cast<core::Integer>(plan.yearProjection);
-        s.gintStartMonth = static_cast<core::Integer>(plan.startMonth);
-        s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
-    }
-
     void openPage(PageId id)
     {
         while (wizard().pageOnScreen()) {
@@ -78,7 +61,7 @@ TEST_F(CashFlowPages, EachPageHasItsRowsCellsAndValueLabelsForBothKindsOfBusines
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption + std::string(c.newBusiness ? ", new business" : ", existing business"));
-        setPlan({c.newBusiness, c.yearProjection, 1, 2025});
+        setPlan({.newBusiness = c.newBusiness, .yearProjection = c.yearProjection, .startMonth = 1});
         openPage(c.page);
         EXPECT_EQ(page().form().caption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(count("txtYear1"), c.cells);
@@ -96,7 +79,7 @@ TEST_F(CashFlowPages, EachPageHasItsRowsCellsAndValueLabelsForBothKindsOfBusines
 
 TEST_F(CashFlowPages, RowNamesAndQuestionsAreThoseOfTheStringTableInEachWording)
 {
-    setPlan({true, 3, 1, 2025});
+    setPlan({.newBusiness = true, .startMonth = 1});
     openPage(PageId::Question15);
     EXPECT_EQ(text("Label2"), QStringLiteral("What will be the Receipts of this business during Year 1?"));
     EXPECT_EQ(text("txtProduct", 0), QStringLiteral("Beginning Cash Balance "));
@@ -104,7 +87,7 @@ TEST_F(CashFlowPages, RowNamesAndQuestionsAreThoseOfTheStringTableInEachWording)
     EXPECT_EQ(text("txtProduct", 4), QStringLiteral("Other"));
     EXPECT_EQ(text("lblTitle", 0), QStringLiteral("January\r\n2025"));
 
-    setPlan({false, 3, 12, 2024});
+    setPlan({.newBusiness = false, .startMonth = 12, .currentYear = 2024});
     openPage(PageId::Question15a);
     EXPECT_EQ(text("Label2"), QStringLiteral("What are the Disbursements of this business?  (Continued)"));
     EXPECT_EQ(text("Label4"), QStringLiteral("Advertising"));
@@ -121,7 +104,7 @@ TEST_F(CashFlowPages, RowNamesAndQuestionsAreThoseOfTheStringTableInEachWording)
 
 TEST_F(CashFlowPages, TheBeginningCashBalanceIsAskedInTheFirstColumnOnly)
 {
-    setPlan({true, 3, 1, 2025});
+    setPlan({.newBusiness = true, .startMonth = 1});
     openPage(PageId::Question15);
     // Column 1 starts with its Accounts Receivable cell, in the row of cell 1.
     EXPECT_EQ(cell(5)->pixels().top(), cell(1)->pixels().top());
@@ -150,7 +133,7 @@ TEST_F(CashFlowPages, TheBeginningCashBalanceIsAskedInTheFirstColumnOnly)
 
 TEST_F(CashFlowPages, SavingKeepsTheAccountsReceivableOfEveryColumnForQuestion12)
 {
-    setPlan({true, 3, 1, 2025});
+    setPlan({.newBusiness = true, .startMonth = 1});
     openPage(PageId::Question15);
     typeInto(0, QStringLiteral("5000"));     // the Beginning Cash Balance is no receipt
     typeInto(1, QStringLiteral("1200"));     // column 0, Accounts Receivable
@@ -166,7 +149,7 @@ TEST_F(CashFlowPages, SavingKeepsTheAccountsReceivableOfEveryColumnForQuestion12
 
 TEST_F(CashFlowPages, AnExistingBusinessKeepsTheReceiptsBeyondItsLastColumn)
 {
-    setPlan({false, 2, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 2, .startMonth = 12, .currentYear = 2024});
     core::state().galngAccountReceivable.fill(777);
     openPage(PageId::Question15);
     ASSERT_EQ(count("txtYear1"), 17);
@@ -178,7 +161,7 @@ TEST_F(CashFlowPages, AnExistingBusinessKeepsTheReceiptsBeyondItsLastColumn)
 
 TEST_F(CashFlowPages, TheAnswerFileHoldsTheCaptionTheRowNamesAndThenTheCellsBeginningCashFirst)
 {
-    setPlan({false, 1, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12, .currentYear = 2024});
     openPage(PageId::Question15);
     typeAndLeave("txtProduct", 4, QStringLiteral("Sale of old van"));
     typeInto(0, QStringLiteral("48300"));
@@ -206,7 +189,7 @@ TEST_F(CashFlowPages, TheAnswerFileHoldsTheCaptionTheRowNamesAndThenTheCellsBegi
 
 TEST_F(CashFlowPages, CashSalesAreTheSumsOfTheProductSalesPagesAndAreNeverSaved)
 {
-    setPlan({true, 3, 1, 2025});
+    setPlan({.newBusiness = true, .startMonth = 1});
     openPage(PageId::Question15);
     for (int c = 0; c < 12; ++c)
         EXPECT_EQ(label(c), QStringLiteral("$0")) << "no sales figures: column " << c;
@@ -226,7 +209,7 @@ TEST_F(CashFlowPages, CashSalesAreTheSumsOfTheProductSalesPagesAndAreNeverSaved)
 
 TEST_F(CashFlowPages, AdvertisingShowsQuestion9sTotalsInALabelTheUserCannotEdit)
 {
-    setPlan({true, 3, 4, 2025});
+    setPlan({.newBusiness = true, .startMonth = 4});
     core::state().galngTotalAdvertising[2] = 2500;
     openPage(PageId::Question15a);
     EXPECT_EQ(label(2), QStringLiteral("$2,500"));
@@ -252,7 +235,7 @@ TEST_F(CashFlowPages, TheExampleViewShowsTheExtraExampleFiguresAndLeavingItCompu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extraFile);
-        setPlan({c.newBusiness, 3, 1, 2025});
+        setPlan({.newBusiness = c.newBusiness, .startMonth = 1});
         core::state().galngCashSales[0][0] = 40;
         core::state().galngTotalAdvertising[0] = 40;
         writeBytes(folder.file(c.extraFile), crlf({"$9,800", "$12,070", "$14,600"}));
@@ -272,7 +255,7 @@ TEST_F(CashFlowPages, TheExampleViewShowsTheExtraExampleFiguresAndLeavingItCompu
 
 TEST_F(CashFlowPages, EnteringTheExampleViewSavesTheReceiptsFirstAndLeavingThePageThenSavesNothing)
 {
-    setPlan({true, 3, 1, 2025});
+    setPlan({.newBusiness = true, .startMonth = 1});
     openPage(PageId::Question15);
     typeInto(1, QStringLiteral("1200"));
     cell(5)->setFocus();
@@ -289,7 +272,7 @@ TEST_F(CashFlowPages, EnteringTheExampleViewSavesTheReceiptsFirstAndLeavingThePa
 
 TEST_F(CashFlowPages, Question15dSavesItsCellsOnlyAndQuestion16LeadsToTheConclusion)
 {
-    setPlan({false, 1, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12, .currentYear = 2024});
     openPage(PageId::Question15d);
     typeInto(0, QStringLiteral("6800"));
     typeInto(5, QStringLiteral("420"));
@@ -309,7 +292,7 @@ TEST_F(CashFlowPages, Question15dSavesItsCellsOnlyAndQuestion16LeadsToTheConclus
 
 TEST_F(CashFlowPages, ADisbursementBelowZeroIsRejectedAndTheCellGetsTheFocusBack)
 {
-    setPlan({true, 3, 1, 2025});
+    setPlan({.newBusiness = true, .startMonth = 1});
     openPage(PageId::Question15b);
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Please enter a value greater than $0 and less than $99,999,999"));

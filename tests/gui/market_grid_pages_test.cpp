@@ -42,7 +42,8 @@ TEST_F(MarketPagesTest, ColumnsFollowTheLayoutTheBusinessAndTheProjectionYears)
     };
     for (const Case& c : cases) {
         const bool newBusiness = c.newBusiness;
-        setPlan({newBusiness, c.years, 6, 2, newBusiness ? 3 : 12, newBusiness ? 2025 : 2024});
+        setPlan({.newBusiness = newBusiness, .yearProjection = c.years,
+                 .startMonth = newBusiness ? 3 : 12, .currentYear = newBusiness ? 2025 : 2024});
         openPage(c.page);
         const std::string what = std::string(core::catalogueEntry(c.page).formName) + (newBusiness ? " new, " : " existing, ")
             + std::to_string(c.years) + " years";
@@ -81,7 +82,7 @@ TEST_F(MarketPagesTest, RowsInUseAreEnabledTheOthersClippedAwayAndStillSaved)
                               {PageId::Question9, "500", "$500"}};
     for (const RowsPage& p : pages) {
         // An earlier visit with six rows gave the bottom row a name and a value.
-        setPlan({false, 5, 6, 2, 12, 2024});
+        setPlan({.newBusiness = false, .yearProjection = 5, .startMonth = 12, .currentYear = 2024});
         openPage(p.page);
         typeAndLeave("txtProduct", 5, QStringLiteral("Bottom row"));
         typeAndLeave("txtYear1", 5, QString::fromLatin1(p.typed));
@@ -90,7 +91,8 @@ TEST_F(MarketPagesTest, RowsInUseAreEnabledTheOthersClippedAwayAndStillSaved)
         for (const Clip& clip : clips) {
             const std::string what = std::string(core::catalogueEntry(p.page).formName) + ", rows in use "
                 + std::to_string(clip.count);
-            setPlan({false, 5, clip.count, 2, 12, 2024});
+            setPlan({.newBusiness = false, .yearProjection = 5, .rowsInUse = clip.count,
+                     .startMonth = 12, .currentYear = 2024});
             openPage(p.page);
             const int n = clip.count;
             for (int row = 0; row < 6; ++row)
@@ -124,7 +126,8 @@ TEST_F(MarketPagesTest, RowsInUseAreEnabledTheOthersClippedAwayAndStillSaved)
 
 TEST_F(MarketPagesTest, OneSegmentTabsThroughTheOnlyRowAndScrollsBothWays)
 {
-    setPlan({false, 5, 1, 2, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 5, .rowsInUse = 1, .startMonth = 12,
+             .currentYear = 2024});
     openPage(PageId::Question5);
     EXPECT_EQ(focused(), control("txtProduct", 0));
     cell(0)->setFocus();
@@ -151,7 +154,7 @@ TEST_F(MarketPagesTest, Question5BackLeadsToTheLastProductPageInUse)
     const std::pair<int, PageId> cases[] = {{2, PageId::Question4}, {4, PageId::Question4a}, {6, PageId::Question4b},
                                             {7, PageId::Question4c}, {10, PageId::Question4d}};
     for (const auto& [products, back] : cases) {
-        setPlan({true, 3, 6, products});
+        setPlan({.newBusiness = true, .products = products});
         openPage(PageId::Question5);
         press("cmdBack");
         EXPECT_EQ(pageOnScreen(), back) << products << " products";
@@ -165,7 +168,7 @@ TEST_F(MarketPagesTest, Question5BackLeadsToTheLastProductPageInUse)
 
 TEST_F(MarketPagesTest, Question6HandsAllSixNamesOnAtEverySaveButNotTheExamplesNames)
 {
-    setPlan({false, 2, 3});
+    setPlan({.newBusiness = false, .yearProjection = 2, .rowsInUse = 3});
     openPage(PageId::Question6);
     EXPECT_EQ(text("txtYear1", 0), QStringLiteral("0%"));
     typeAndLeave("txtProduct", 0, QStringLiteral("Retirees"));
@@ -205,7 +208,7 @@ TEST_F(MarketPagesTest, Question6HandsAllSixNamesOnAtEverySaveButNotTheExamplesN
 
 TEST_F(MarketPagesTest, PercentagesAreCheckedOnLeavingACell)
 {
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question6);
     struct Case {
         const char* typed;
@@ -233,7 +236,7 @@ TEST_F(MarketPagesTest, PercentagesAreCheckedOnLeavingACell)
 
 TEST_F(MarketPagesTest, Question9TotalsEveryColumnOfAllSixRowsAtEverySave)
 {
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question9);
     typeAndLeave("txtYear1", 4, QStringLiteral("40"));       // column 0, row 4
     typeAndLeave("txtYear1", 71, QStringLiteral("300"));     // column 11, row 5
@@ -241,7 +244,7 @@ TEST_F(MarketPagesTest, Question9TotalsEveryColumnOfAllSixRowsAtEverySave)
     EXPECT_EQ(advertising(), (std::array<core::Long, 12>{40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 300}));
 
     // Two media in use: the four rows below still count with what they hold.
-    setPlan({true, 3, 2});
+    setPlan({.newBusiness = true, .rowsInUse = 2});
     openPage(PageId::Question9);
     typeAndLeave("txtYear1", 0, QStringLiteral("1200"));
     typeAndLeave("txtYear1", 1, QStringLiteral("150"));
@@ -251,7 +254,8 @@ TEST_F(MarketPagesTest, Question9TotalsEveryColumnOfAllSixRowsAtEverySave)
 
     // Fewer columns: the load clears every element, the save fills the page's columns.
     fs::remove(pageFile(PageId::Question9));
-    setPlan({false, 1, 3, 2, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 1, .rowsInUse = 3, .startMonth = 12,
+             .currentYear = 2024});
     core::state().galngTotalAdvertising.fill(999);
     openPage(PageId::Question9);
     EXPECT_EQ(advertising(), (std::array<core::Long, 12>{}));
@@ -263,7 +267,7 @@ TEST_F(MarketPagesTest, Question9TotalsEveryColumnOfAllSixRowsAtEverySave)
 
 TEST_F(MarketPagesTest, Question9TotalsStayTheUsersThroughTheExampleView)
 {
-    setPlan({true, 3, 4});
+    setPlan({.newBusiness = true, .rowsInUse = 4});
     const auto enter = [this] {
         openPage(PageId::Question9);
         typeAndLeave("txtYear1", 0, QStringLiteral("500"));
@@ -301,7 +305,7 @@ TEST_F(MarketPagesTest, Question9TotalsStayTheUsersThroughTheExampleView)
 
 TEST_F(MarketPagesTest, ARejectedValueKeepsTheAnswersViewBeforeTheExampleSaves)
 {
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question9);
     cell(13)->setFocus();
     settle();
@@ -322,7 +326,7 @@ class Question9Faults : public MarketPagesTest, public ::testing::WithParamInter
 TEST_P(Question9Faults, GoToTheFatalReportUnderThePagesLabels)
 {
     const auto [fault, label] = GetParam();
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("An error has occured in ''%1''").arg(QString::fromLatin1(label)));
     switch (fault) {

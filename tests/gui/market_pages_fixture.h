@@ -9,28 +9,8 @@
 #include <string>
 #include <vector>
 
-struct MarketPlan {
-    bool newBusiness = true;
-    int yearProjection = 3;
-    int count = 6;          // the rows in use: segments, target markets or advertising media
-    int products = 2;
-    int startMonth = 3;
-    int currentYear = 2025;
-};
-
 class MarketPagesTest : public QuestionPagesTest {
 protected:
-    static void setPlan(const MarketPlan& plan)
-    {
-        core::SessionState& s = core::state();
-        s.gbNewBusiness = core::toBoolean(plan.newBusiness);
-        s.gintYearProjection = static_cast<core::Integer>(plan.yearProjection);
-        s.gintNbSegment = s.gintNbDifMarket = s.gintDifAdvertising = static_cast<core::Integer>(plan.count);
-        s.gintNbProduct = static_cast<core::Integer>(plan.products);
-        s.gintStartMonth = static_cast<core::Integer>(plan.startMonth);
-        s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
-    }
-
     // The texts of a control array of the page on screen, from index 0.
     std::vector<std::string> texts(const char* name) const
     {

@@ -17,26 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Plan {
-    bool newBusiness = true;
-    int products = 2;
-    int yearProjection = 3;
-    int startMonth = 3;
-    int currentYear = 2025;
-};
-
 class ProductPages : public QuestionPagesTest {
 protected:
-    static void setPlan(const Plan& plan)
-    {
-        core::SessionState& s = core::state();
-        s.gbNewBusiness = core::toBoolean(plan.newBusiness);
-        s.gintNbProduct = static_cast<core::Integer>(plan.products);
-        s.gintYearProjection = static_cast<core::Integer>(plan.yearProjection);
-        s.gintStartMonth = static_cast<core::Integer>(plan.startMonth);
-        s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
-    }
-
     int scrollValue() const { return control("HScroll1")->scrollValue(); }
     void typeInto(int n, const QString& text) { typeAndLeave("txtYear1", n, text); }
 
@@ -66,7 +48,7 @@ protected:
 
 TEST_F(ProductPages, NewBusinessShowsTwelveMonthsFromTheStartMonthWithTheFirstNameFocused)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question4);
     EXPECT_EQ(page().form().caption(), QStringLiteral("Question 4 of 16"));
     EXPECT_EQ(text("Label2"), QStringLiteral("What will be the sales figures for each Product or Service during Year 1?"));
@@ -82,7 +64,7 @@ TEST_F(ProductPages, NewBusinessShowsTwelveMonthsFromTheStartMonthWithTheFirstNa
 
 TEST_F(ProductPages, EnterMovesOnAsTabAndTheLeftCellIsFormatted)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question4);
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), control("txtProduct", 1));
@@ -96,7 +78,7 @@ TEST_F(ProductPages, EnterMovesOnAsTabAndTheLeftCellIsFormatted)
 
 TEST_F(ProductPages, OneProductHidesTheSecondNameItsRowsAndClipsThem)
 {
-    setPlan({true, 1, 3, 3, 2025});
+    setPlan({.newBusiness = true, .products = 1});
     openPage(PageId::Question4);
     const QRect designedView(0, 0, 291, 183);
     EXPECT_FALSE(control("txtProduct", 1)->enabled());
@@ -127,7 +109,7 @@ TEST_F(ProductPages, ProductCountChainsThePagesAndHidesTheLastPagesSecondProduct
         {10, {PageId::Question4, PageId::Question4a, PageId::Question4b, PageId::Question4c, PageId::Question4d}, true},
     };
     for (const Case& c : cases) {
-        setPlan({true, c.products, 3, 1, 2025});
+        setPlan({.newBusiness = true, .products = c.products, .startMonth = 1});
         openPage(PageId::Question4);
         for (std::size_t k = 0; k < c.pages.size(); ++k) {
             ASSERT_EQ(pageOnScreen(), c.pages[k]) << c.products << " products";
@@ -147,7 +129,7 @@ TEST_F(ProductPages, ProductCountChainsThePagesAndHidesTheLastPagesSecondProduct
 
 TEST_F(ProductPages, ColumnSumsAddBothProductsWithTheirSigns)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     fillSums(0, 777);
     openPage(PageId::Question4);
     EXPECT_EQ(cashSales(0), (std::array<core::Long, 12>{})) << "the page's sums are cleared at load";
@@ -167,7 +149,7 @@ TEST_F(ProductPages, ColumnSumsAddBothProductsWithTheirSigns)
 
 TEST_F(ProductPages, HiddenSecondProductStillAddsWhatAnEarlierAnswerFileGaveIt)
 {
-    setPlan({true, 4, 3, 1, 2025});
+    setPlan({.newBusiness = true, .products = 4, .startMonth = 1});
     openPage(PageId::Question4a);
     typeInto(0, QStringLiteral("400"));
     typeInto(2, QStringLiteral("100"));
@@ -185,7 +167,7 @@ TEST_F(ProductPages, HiddenSecondProductStillAddsWhatAnEarlierAnswerFileGaveIt)
 
 TEST_F(ProductPages, ExistingBusinessWithThreeProjectionsFillsFiveColumnsAndZeroesTheRest)
 {
-    setPlan({false, 4, 3, 12, 2025});
+    setPlan({.newBusiness = false, .products = 4, .startMonth = 12});
     fillSums(1, 99);
     openPage(PageId::Question4a);
     ASSERT_EQ(cellCount(), 20);
@@ -201,7 +183,7 @@ TEST_F(ProductPages, ExistingBusinessWithThreeProjectionsFillsFiveColumnsAndZero
 
 TEST_F(ProductPages, ExampleViewOnAndOffLeavesTheSameSumsAsLeavingDirectly)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     const auto enter = [this] {
         openPage(PageId::Question4);
         typeInto(0, QStringLiteral("1200"));
@@ -233,7 +215,7 @@ TEST_F(ProductPages, ExampleViewOnAndOffLeavesTheSameSumsAsLeavingDirectly)
 
 TEST_F(ProductPages, LeavingInTheExampleViewKeepsWhatWasSavedOnTheWayIn)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question4);
     typeInto(0, QStringLiteral("700"));
     clickExample();
@@ -252,7 +234,7 @@ TEST_F(ProductPages, LeavingInTheExampleViewKeepsWhatWasSavedOnTheWayIn)
 
 TEST_F(ProductPages, Question4dShowsTheExampleOfQuestion4)
 {
-    setPlan({false, 10, 5, 12, 2025});
+    setPlan({.newBusiness = false, .products = 10, .yearProjection = 5, .startMonth = 12});
     openPage(PageId::Question4d);
     clickExample();
     EXPECT_EQ(text("txtProduct", 0), QStringLiteral("Tools and Hardware"));
@@ -272,7 +254,7 @@ TEST_F(ProductPages, ParenthesisShowsRedOnLeavingOnlyWhereThePageSaysSo)
         for (int k = 0; k < 6; ++k)
             end = lines.find("\r\n", end) + 2;
         writeBytes(link, lines.substr(0, end));
-        setPlan({true, 2, 3, 3, 2025});
+        setPlan({.newBusiness = true});
         openPage(id);
         typeInto(4, QStringLiteral("(300)"));
         EXPECT_EQ(text("txtYear1", 4), QStringLiteral("(300)"));
@@ -288,7 +270,7 @@ TEST_F(ProductPages, ParenthesisShowsRedOnLeavingOnlyWhereThePageSaysSo)
 
 TEST_F(ProductPages, ANonAmountIsRejectedKeepsTheFocusAndTheViewOnItsColumn)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question4);
     struct Case {
         int cell;
@@ -308,7 +290,7 @@ TEST_F(ProductPages, ANonAmountIsRejectedKeepsTheFocusAndTheViewOnItsColumn)
 
 TEST_F(ProductPages, ARejectedCellKeepsTheExampleViewOff)
 {
-    setPlan({true, 2, 3, 3, 2025});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question4);
     cell(9)->setFocus();
     settle();
@@ -324,7 +306,7 @@ TEST_F(ProductPages, ARejectedCellKeepsTheExampleViewOff)
 
 TEST_F(ProductPages, AnswerFileShorterOrLongerThanThePageFillsWhatItHas)
 {
-    setPlan({false, 2, 1, 12, 2025});
+    setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12});
     openPage(PageId::Question4);
     ASSERT_EQ(cellCount(), 12);
     for (int n = 0; n < 12; ++n)
@@ -352,7 +334,7 @@ TEST_F(ProductPages, AnswerFileShorterOrLongerThanThePageFillsWhatItHas)
 
 TEST_F(ProductPages, SavesBothNamesAndEveryCellUnderItsLinkFileKey)
 {
-    setPlan({false, 2, 1, 12, 2025});
+    setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12});
     openPage(PageId::Question4);
     typeAndLeave("txtProduct", 0, QStringLiteral("Keys = cut while you wait"));
     typeInto(0, QStringLiteral("1234.4"));

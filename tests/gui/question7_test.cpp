@@ -14,7 +14,7 @@ class Question7 : public MarketPagesTest {
 protected:
     void openWith(int markets)
     {
-        setPlan({true, 3, markets});
+        setPlan({.newBusiness = true, .rowsInUse = markets});
         std::copy(kMarkets.begin(), kMarkets.end(), core::state().gasTargetMarket.begin());
         openPage(PageId::Question7);
     }
@@ -128,7 +128,7 @@ TEST_F(Question7, ExtraExampleNamesAreBoundedAndAMissingFileChangesNothing)
 {
     const auto extra = folder.file("Template/Examples/eexsq7.txt");
     writeBytes(extra, crlf({"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"}));
-    setPlan({false, 3, 6});
+    setPlan({.newBusiness = false});
     std::copy(kMarkets.begin(), kMarkets.end(), core::state().gasTargetMarket.begin());
     openPage(PageId::Question7);
     clickExample();

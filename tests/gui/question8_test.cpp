@@ -17,7 +17,7 @@ class Question8 : public MarketPagesTest {};
 
 TEST_F(Question8, SavesNineLinesAndHandsTheStatisticsOnAtEverySave)
 {
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question8);
     EXPECT_EQ(page().form().caption(), QStringLiteral("Question 8 of 16"));
     EXPECT_EQ(text("Label2"), QStringLiteral("What will be the characteristics of this business' customers?"));
@@ -43,7 +43,7 @@ TEST_F(Question8, SavesNineLinesAndHandsTheStatisticsOnAtEverySave)
 
 TEST_F(Question8, AnswersComeBackByTagTheExampleByOrder)
 {
-    setPlan({false, 3, 6});
+    setPlan({.newBusiness = false});
     writeBytes(pageFile(PageId::Question8),
                crlf({"[Question 8 of 16]", "[FIELD8.9]\t=Yearly spending", "[FIELD8.1]\t=Builders",
                      "[UNKNOWN]\t=ignored"}));
@@ -69,7 +69,7 @@ TEST_F(Question8, AnswersComeBackByTagTheExampleByOrder)
 
 TEST_F(Question8, LeavingInTheExampleViewKeepsTheStatisticsSavedOnTheWayIn)
 {
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     openPage(PageId::Question8);
     typeAndLeave("Text1", 4, QStringLiteral("Visits a year"));
     clickExample();
@@ -86,7 +86,7 @@ TEST_F(Question8, LeavingInTheExampleViewKeepsTheStatisticsSavedOnTheWayIn)
 
 TEST_F(Question8, AMissingExampleFileLeavesTheFieldsAsTheyWere)
 {
-    setPlan({true, 3, 6});
+    setPlan({.newBusiness = true});
     std::filesystem::remove(folder.file("Template/Examples/e-nxq8.txt"));
     openPage(PageId::Question8);
     typeAndLeave("Text1", 2, QStringLiteral("Breeders"));
@@ -100,7 +100,7 @@ TEST_F(Question8, AMissingExampleFileLeavesTheFieldsAsTheyWere)
 
 TEST_F(Question8, Question8aFollowsAChangedQuestion8AndKeepsItsCellsByPosition)
 {
-    setPlan({false, 2, 6, 2, 12, 2024});
+    setPlan({.newBusiness = false, .yearProjection = 2, .startMonth = 12, .currentYear = 2024});
     openPage(PageId::Question8);
     typeAndLeave("Text1", 3, QStringLiteral("Households"));
     press("cmdNext");
@@ -130,7 +130,7 @@ TEST_F(Question8, Question8aFollowsAChangedQuestion8AndKeepsItsCellsByPosition)
 
 TEST_F(Question8, Question8aExampleShowsTheExamplesStatisticsAndGivesTheNamesBack)
 {
-    setPlan({true, 2, 6});
+    setPlan({.newBusiness = true, .yearProjection = 2});
     core::state().gasStatistic = {"A", "B", "C", "D", "E", "F"};
     openPage(PageId::Question8a);
     typeAndLeave("txtYear1", 1, QStringLiteral("85"));
@@ -156,18 +156,18 @@ TEST_F(Question8, Question8aExampleShowsTheExamplesStatisticsAndGivesTheNamesBac
 
 TEST_F(Question8, Question8aShortOrLongAnswerFilesAndAMissingExtraExampleFile)
 {
-    setPlan({true, 1, 6});
+    setPlan({.newBusiness = true, .yearProjection = 1});
     core::state().gasStatistic = {"A", "B", "C", "D", "E", "F"};
     writeBytes(pageFile(PageId::Question8a),
                crlf({"[Question 8a of 16]", "[FIELD8a.1]\t=100", "[FIELD8a.2]\t=$20", "[FIELD8a.3]\t=300"}));
-    setPlan({true, 2, 6});
+    setPlan({.newBusiness = true, .yearProjection = 2});
     openPage(PageId::Question8a);
     ASSERT_EQ(cellCount(), 12);
     EXPECT_EQ(texts("txtYear1"), (std::vector<std::string>{"100", "$20", "300", "$0", "0", "$0", "0", "$0", "0", "$0",
                                                            "0", "$0"}));
     press("cmdNext");
 
-    setPlan({true, 1, 6});
+    setPlan({.newBusiness = true, .yearProjection = 1});
     std::filesystem::remove(folder.file("Template/Examples/enxsq8a.txt"));
     openPage(PageId::Question8a);
     EXPECT_EQ(text("txtYear1", 2), QStringLiteral("300"));

@@ -12,12 +12,33 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The plan's dimensions as Questions 1, 3 and 3a set them.
+struct Plan {
+    bool newBusiness = true;
+    int products = 2;
+    int yearProjection = 3;
+    int rowsInUse = 6;      // segments, target markets and advertising media
+    int startMonth = 3;
+    int currentYear = 2025;
+};
+
 class QuestionPagesTest : public WizardFixture {
 protected:
     void SetUp() override
     {
         WizardFixture::SetUp();
         ASSERT_EQ(core::OpenSessionFile("Acme.QAW", sessionPath("Acme.QAW")), core::SessionOpening::NewSession);
+    }
+
+    static void setPlan(const Plan& plan)
+    {
+        core::SessionState& s = core::state();
+        s.gbNewBusiness = core::toBoolean(plan.newBusiness);
+        s.gintNbProduct = static_cast<core::Integer>(plan.products);
+        s.gintYearProjection = static_cast<core::Integer>(plan.yearProjection);
+        s.gintNbSegment = s.gintNbDifMarket = s.gintDifAdvertising = static_cast<core::Integer>(plan.rowsInUse);
+        s.gintStartMonth = static_cast<core::Integer>(plan.startMonth);
+        s.gintCurrentYear = static_cast<core::Integer>(plan.currentYear);
     }
 
     static bool complete(core::PageId question)
