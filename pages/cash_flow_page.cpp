@@ -90,12 +90,10 @@ void CashFlowPage::showExampleFigures()
         labels[c]->setCaption(c < int(lines.size()) ? QString::fromStdString(lines[static_cast<std::size_t>(c)]) : QString());
 }
 
-bool CashFlowPage::SaveFile()
+void CashFlowPage::answersSaved()
 {
-    const bool saved = PeriodGridPage::SaveFile();
-    if (saved && member_.receiptsRow >= 0)
+    if (member_.receiptsRow >= 0)
         keepReceipts();
-    return saved;
 }
 
 void CashFlowPage::keepReceipts()

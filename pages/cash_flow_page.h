@@ -22,7 +22,7 @@ public:
     // `page` is one of Question15 .. Question15d, Question16.
     CashFlowPage(core::PageId page, PageHost& host);
 
-    bool SaveFile() override;
+    void answersSaved() override;
 
 protected:
     void defineFields() override;

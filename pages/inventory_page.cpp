@@ -51,14 +51,6 @@ void InventoryPage::carryOver(int cell)
     labels[label]->setCaption(grid().cells()[cell]->text());
 }
 
-bool InventoryPage::SaveFile()
-{
-    const bool saved = PeriodGridPage::SaveFile();
-    if (saved)
-        keepEndInventory();
-    return saved;
-}
-
 void InventoryPage::keepEndInventory()
 {
     // Kept as the cells show them ($12,500); years beyond the last column keep their values.

@@ -14,7 +14,7 @@ class InventoryPage : public PeriodGridPage {
 public:
     explicit InventoryPage(PageHost& host);
 
-    bool SaveFile() override;
+    void answersSaved() override { keepEndInventory(); }
 
 protected:
     void buildFields() override;

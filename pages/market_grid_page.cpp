@@ -101,14 +101,6 @@ void MarketGridPage::showRowNames(const std::vector<std::string>& names)
         boxes[qsizetype(row)]->setText(QString::fromStdString(names[row]));
 }
 
-bool MarketGridPage::SaveFile()
-{
-    const bool saved = PeriodGridPage::SaveFile();
-    if (saved)
-        handOver();
-    return saved;
-}
-
 void MarketGridPage::handOver()
 {
     core::SessionState& s = core::state();

@@ -21,7 +21,7 @@ public:
     // `page` is one of Question5, Question6, Question8a and Question9.
     MarketGridPage(core::PageId page, PageHost& host);
 
-    bool SaveFile() override;
+    void answersSaved() override { handOver(); }
 
 protected:
     void buildFields() override;

@@ -74,14 +74,6 @@ std::string ProductSalesPage::exampleFileStem() const
     return member_.exampleStem;
 }
 
-bool ProductSalesPage::SaveFile()
-{
-    const bool saved = PeriodGridPage::SaveFile();
-    if (saved)
-        storeColumnSums();
-    return saved;
-}
-
 void ProductSalesPage::storeColumnSums()
 {
     core::SessionState& s = core::state();

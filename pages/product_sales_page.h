@@ -15,7 +15,7 @@ public:
     // `page` is one of Question4 .. Question4d.
     ProductSalesPage(core::PageId page, PageHost& host);
 
-    bool SaveFile() override;
+    void answersSaved() override { storeColumnSums(); }
 
 protected:
     void hideUnusedRows() override;

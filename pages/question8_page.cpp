@@ -57,13 +57,10 @@ void Question8Page::fieldLeft(AnswerField& field)
         QString::fromStdString(core::ValidateField(field.control->text().toStdString(), field.fieldIndex)));
 }
 
-bool Question8Page::SaveFile()
+void Question8Page::answersSaved()
 {
-    const bool saved = TaggedAnswersPage::SaveFile();
-    if (saved)
-        for (std::size_t i = 0; i < core::state().gasStatistic.size(); ++i)
-            core::state().gasStatistic[i] = fields()[kFirstStatistic + i].control->text().toStdString();
-    return saved;
+    for (std::size_t i = 0; i < core::state().gasStatistic.size(); ++i)
+        core::state().gasStatistic[i] = fields()[kFirstStatistic + i].control->text().toStdString();
 }
 
 } // namespace pages

@@ -12,7 +12,7 @@ class Question8Page : public TaggedAnswersPage {
 public:
     explicit Question8Page(PageHost& host);
 
-    bool SaveFile() override;
+    void answersSaved() override;
 
 protected:
     void buildFields() override;

@@ -193,12 +193,15 @@ std::string QuestionPage::exampleFile() const
 
 bool QuestionPage::SaveFile()
 {
-    return guarded("SaveFile", [this] {
+    const bool saved = guarded("SaveFile", [this] {
         // Without a session there is no work folder to write into.
         if (core::state().gsWorkFolder.empty())
             return;
         core::writeAnswerFile(pageAnswerFile(), form().caption().toStdString(), answerLines());
     });
+    if (saved)
+        answersSaved();
+    return saved;
 }
 
 std::vector<core::AnswerLine> QuestionPage::answerLines() const

@@ -26,7 +26,9 @@
 //                        the answers view; a missing file changes nothing;
 //   [answerLines]        the lines SaveFile writes after the caption; default: the registered
 //                        fields whose tag is not empty, in order;
-//   [SaveFile]           override to store figures in the session state too (call the base).
+//   [answersSaved]       hands the page's figures to the session state after each save;
+//   [SaveFile]           override to take the controls into the session before the save
+//                        (call the base).
 //
 // Example view (the example panel's release, or the View menu):
 //   [validatesBeforeSwitch] true: the focused field is validated first and a rejected value
@@ -98,9 +100,12 @@ public:
     // reported as "<Qn>LoadCompleteIcon"; false then.
     bool LoadCompleteIcon();
 
-    // Writes the page answer file: the caption line, then answerLines(). Failures are
-    // reported as "<Qn>SaveFile"; false then.
+    // Writes the page answer file: the caption line, then answerLines(), then answersSaved().
+    // Failures are reported as "<Qn>SaveFile"; false then.
     virtual bool SaveFile();
+    // Runs once SaveFile has written the answers: where a page hands its figures to the
+    // session (column totals, names, the end inventory). Default: nothing.
+    virtual void answersSaved() {}
 
     // Fills the page from a file in the answer-file form (readAnswers). Failures are reported
     // as "<Qn>InitControles"; false then.
