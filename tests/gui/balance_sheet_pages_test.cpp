@@ -46,7 +46,6 @@ protected:
         ASSERT_EQ(core::isTrue(core::state().gbNewBusiness), newBusiness);
     }
 
-    int scrollValue() const { return control("HScroll1")->scrollValue(); }
     void typeInto(int n, const QString& text) { typeAndLeave("txtYear1", n, text); }
 
     std::set<int> lockedCells() const

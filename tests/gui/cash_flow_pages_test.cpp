@@ -14,21 +14,6 @@ namespace {
 
 class CashFlowPages : public QuestionPagesTest {
 protected:
-    void openPage(PageId id)
-    {
-        while (wizard().pageOnScreen()) {
-            wizard().closePage(*wizard().pageOnScreen());
-            settle();
-        }
-        open(id);
-        ASSERT_EQ(pageOnScreen(), id);
-        settle();
-    }
-
-    platform::Control* cell(int n) const { return control("txtYear1", n); }
-    int count(const char* array) const { return int(page().form().array(QString::fromLatin1(array)).size()); }
-    QString label(int c) const { return text("lblYear", c); }
-    int scrollValue() const { return control("HScroll1")->scrollValue(); }
 
     // Types into a cell as the user does: the focus moved there, the text typed, Tab.
     void typeInto(int n, const QString& text) { typeAndLeave("txtYear1", n, text); }

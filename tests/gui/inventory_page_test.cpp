@@ -15,24 +15,11 @@ class InventoryPage : public QuestionPagesTest {
 protected:
     void openInventory(bool newBusiness, int yearProjection)
     {
-        core::SessionState& s = core::state();
-        s.gbNewBusiness = core::toBoolean(newBusiness);
-        s.gintYearProjection = static_cast<core::Integer>(yearProjection);
-        s.gintStartMonth = newBusiness ? 3 : 12;
-        s.gintCurrentYear = newBusiness ? 2025 : 2024;
-        while (wizard().pageOnScreen()) {
-            wizard().closePage(*wizard().pageOnScreen());
-            settle();
-        }
-        open(PageId::Question15e);
-        ASSERT_EQ(pageOnScreen(), PageId::Question15e);
-        settle();
+        setPlan({.newBusiness = newBusiness, .yearProjection = yearProjection, .startMonth = newBusiness ? 3 : 12,
+                 .currentYear = newBusiness ? 2025 : 2024});
+        openPage(PageId::Question15e);
     }
 
-    platform::Control* cell(int n) const { return control("txtYear1", n); }
-    int count(const char* array) const { return int(page().form().array(QString::fromLatin1(array)).size()); }
-    QString label(int c) const { return text("lblYear", c); }
-    int scrollValue() const { return control("HScroll1")->scrollValue(); }
 };
 
 TEST_F(InventoryPage, OneBeginningCellThenOneEndCellAndOneLabelAColumn)

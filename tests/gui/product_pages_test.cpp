@@ -19,7 +19,6 @@ namespace {
 
 class ProductPages : public QuestionPagesTest {
 protected:
-    int scrollValue() const { return control("HScroll1")->scrollValue(); }
     void typeInto(int n, const QString& text) { typeAndLeave("txtYear1", n, text); }
 
     // Product page p's column sums: cash sales, then sales on account, months 0..11.

@@ -112,7 +112,11 @@ protected:
         settle();
     }
 
-    // The cells of a grid page.
+    // A grid page: its cells, the value label of a column, its scroll bar, and how many
+    // elements a control array holds.
     platform::Control* cell(int n) const { return control("txtYear1", n); }
     int cellCount() const { return int(page().form().array(QStringLiteral("txtYear1")).size()); }
+    QString label(int column) const { return text("lblYear", column); }
+    int scrollValue() const { return control("HScroll1")->scrollValue(); }
+    int count(const char* array) const { return int(page().form().array(QString::fromLatin1(array)).size()); }
 };
