@@ -28,7 +28,6 @@ protected:
     bool isComputedCell(int cell) const override;
     void finishLoad() override;
     void readAnswers(const std::string& path) override;
-    bool validatesBeforeSwitch() const override { return true; }
     void viewSwitched() override;
 
 private:

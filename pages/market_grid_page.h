@@ -28,7 +28,6 @@ protected:
     void hideUnusedRows() override;
     void defineFields() override;
     // A value typed into the focused field is checked before the page saves for the example.
-    bool validatesBeforeSwitch() const override { return true; }
     void viewSwitched() override;
     std::string failureLabel(const std::string& procedure) const override;
 

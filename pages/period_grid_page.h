@@ -42,6 +42,9 @@ protected:
     // Every field as the common page does; the computed cells stay locked, in the example's
     // colours while it shows and black on the button face after.
     void setExampleLook(bool example) override;
+    // Every grid checks the focused cell before the example shows, so that a rejected text
+    // is never saved on the way.
+    bool validatesBeforeSwitch() const override { return true; }
 
 private:
     PeriodGrid* grid_;

@@ -20,7 +20,6 @@ public:
 protected:
     void hideUnusedRows() override;
     void defineFields() override;
-    bool validatesBeforeSwitch() const override { return true; }
     std::string exampleFileStem() const override;
 
 private:

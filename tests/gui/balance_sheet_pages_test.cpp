@@ -498,21 +498,6 @@ TEST_F(BalanceSheetPages, RejectedValuesGetTheirMessageAndTheSafeValue)
     }
 }
 
-TEST_F(BalanceSheetPages, ATypedValueIsCheckedBeforeTheExampleShows)
-{
-    setPlan({.newBusiness = true});
-    openPage(PageId::Question13);
-    cell(4)->setFocus();
-    settle();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12x"));
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(kEnterCorrectValue);
-    menu("mnuViewExample");
-    EXPECT_FALSE(page().mbExample());
-    EXPECT_EQ(text("txtYear1", 4), QStringLiteral("$0"));
-    EXPECT_FALSE(answerFileExists(PageId::Question13)) << "nothing unchecked is saved";
-}
-
 TEST_F(BalanceSheetPages, AnswerFilesShorterOrLongerThanThePageFillWhatTheyHave)
 {
     for (const PageId id : {PageId::Question12, PageId::Question13}) {

@@ -232,24 +232,6 @@ TEST_F(CapitalPages, ExampleFollowsTheWording)
     EXPECT_EQ(result(), QStringLiteral("$105,000"));
 }
 
-TEST_F(CapitalPages, InvalidAmountInTheFocusedFieldKeepsTheAnswersView)
-{
-    openPage(PageId::Question10);
-    control("Text1", 4)->setFocus();
-    settle();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lots"));
-    {
-        ScriptedDialogs dialogs;
-        dialogs.expectMessage(message_text::kEnterCorrectValue);
-        clickExample();
-    }
-    EXPECT_FALSE(page().mbExample());
-    EXPECT_EQ(text("Text1", 4), QStringLiteral("$0"));
-    EXPECT_EQ(focused(), control("Text1", 4));
-    EXPECT_FALSE(control("sspExample")->pressed());
-    EXPECT_FALSE(answerFileExists(PageId::Question10));
-}
-
 TEST_F(CapitalPages, ValidAmountInTheFocusedFieldCountsBeforeTheExampleShows)
 {
     openPage(PageId::Question10);

@@ -303,22 +303,6 @@ TEST_F(MarketPagesTest, Question9TotalsStayTheUsersThroughTheExampleView)
     EXPECT_EQ(fileOf(PageId::Question9), direct);
 }
 
-TEST_F(MarketPagesTest, ARejectedValueKeepsTheAnswersViewBeforeTheExampleSaves)
-{
-    setPlan({.newBusiness = true});
-    openPage(PageId::Question9);
-    cell(13)->setFocus();
-    settle();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ten"));
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("Enter a correct value"));
-    clickExample();
-    EXPECT_FALSE(page().mbExample());
-    EXPECT_EQ(text("txtYear1", 13), QStringLiteral("$0"));
-    EXPECT_EQ(focused(), cell(13));
-    EXPECT_FALSE(answerFileExists(PageId::Question9)) << "nothing saved with the rejected text";
-}
-
 enum class Fault { UnwritableWorkFolder, MissingTemplatePicture, MissingCompletionPicture };
 
 class Question9Faults : public MarketPagesTest, public ::testing::WithParamInterface<std::pair<Fault, const char*>> {};

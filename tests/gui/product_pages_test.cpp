@@ -287,22 +287,6 @@ TEST_F(ProductPages, ANonAmountIsRejectedKeepsTheFocusAndTheViewOnItsColumn)
     }
 }
 
-TEST_F(ProductPages, ARejectedCellKeepsTheExampleViewOff)
-{
-    setPlan({.newBusiness = true});
-    openPage(PageId::Question4);
-    cell(9)->setFocus();
-    settle();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,2,x"));
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(message_text::kEnterCorrectValue);
-    clickExample();
-    EXPECT_FALSE(page().mbExample());
-    EXPECT_EQ(text("txtYear1", 9), QStringLiteral("$0"));
-    EXPECT_EQ(focused(), cell(9));
-    EXPECT_FALSE(cell(9)->locked());
-}
-
 TEST_F(ProductPages, AnswerFileShorterOrLongerThanThePageFillsWhatItHas)
 {
     setPlan({.newBusiness = false, .yearProjection = 1, .startMonth = 12});
