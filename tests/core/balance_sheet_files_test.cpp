@@ -8,6 +8,7 @@
 #include "core/text_file.h"
 #include "core/user_messages.h"
 #include "core/validation.h"
+#include "captured_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -54,28 +55,18 @@ std::vector<int> rowsOfLines(const Page& page, bool newBusiness)
 
 class BalanceSheetFiles : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        core::resetSessionState();
-        core::setMessageHandler([this](const std::string& text, core::MessageIcon, const std::string&) {
-            messages_.push_back(text);
-        });
-    }
-    void TearDown() override
-    {
-        core::setMessageHandler(nullptr);
-        core::resetSessionState();
-    }
+    void SetUp() override { core::resetSessionState(); }
+    void TearDown() override { core::resetSessionState(); }
 
     // Whether a value passes its rule unchanged and without a message.
     bool passes(const core::FieldRule& rule, const std::string& value)
     {
-        messages_.clear();
+        shown_.texts.clear();
         core::state().gaFieldRule = {rule};
-        return core::ValidateField(value, 0) == value && core::isTrue(core::state().gbValueOk) && messages_.empty();
+        return core::ValidateField(value, 0) == value && core::isTrue(core::state().gbValueOk) && shown_.texts.empty();
     }
 
-    std::vector<std::string> messages_;
+    CapturedMessages shown_;
 };
 
 TEST_F(BalanceSheetFiles, LinkAndExampleFilesCoverTheLargestGridWithValuesTheirRulesAccept)

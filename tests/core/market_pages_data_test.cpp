@@ -10,6 +10,7 @@
 #include "core/text_file.h"
 #include "core/user_messages.h"
 #include "core/validation.h"
+#include "captured_messages.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -71,20 +72,10 @@ std::string expectedFormat(const DataPage& page, std::size_t field)
 
 class MarketPagesData : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override
-    {
-        core::resetSessionState();
-        core::setMessageHandler([this](const std::string& text, core::MessageIcon, const std::string&) {
-            messages_.push_back(text);
-        });
-    }
-    void TearDown() override
-    {
-        core::setMessageHandler(nullptr);
-        core::resetSessionState();
-    }
+    void SetUp() override { core::resetSessionState(); }
+    void TearDown() override { core::resetSessionState(); }
 
-    std::vector<std::string> messages_;
+    CapturedMessages shown_;
 };
 
 TEST_P(MarketPagesData, LinkFilesCoverTheLargestGridWithRulesThatFitEachField)
@@ -137,7 +128,7 @@ TEST_P(MarketPagesData, EveryExampleValuePassesItsOwnFieldsRuleUnchanged)
             EXPECT_LE(values[i].size(), std::size_t(fields[i].maxLength)) << "line " << i + 2;
         }
     }
-    EXPECT_TRUE(messages_.empty()) << messages_.front();
+    EXPECT_TRUE(shown_.texts.empty()) << shown_.texts.front();
 }
 
 TEST_P(MarketPagesData, ExtraExampleNamesAreTheExamplesOwnNames)

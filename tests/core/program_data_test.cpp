@@ -10,6 +10,7 @@
 #include "core/text_file.h"
 #include "core/user_messages.h"
 #include "core/validation.h"
+#include "captured_messages.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -224,15 +225,7 @@ std::string amountShown(std::int64_t value)
 
 class LinkedPageData : public testing::TestWithParam<LinkedPage> {
 protected:
-    void SetUp() override
-    {
-        core::setMessageHandler([this](const std::string& text, core::MessageIcon, const std::string&) {
-            messages_.push_back(text);
-        });
-    }
-    void TearDown() override { core::setMessageHandler(nullptr); }
-
-    std::vector<std::string> messages_;
+    CapturedMessages shown_;
 };
 
 TEST_P(LinkedPageData, LinkFilesDefineTheLargestGridWithDistinctKeysAndSoundRules)
@@ -287,7 +280,7 @@ TEST_P(LinkedPageData, ExampleAnswersCarryTheirFieldsKeysAndPassTheirRulesAsShow
             if (fields[i].maxLength > 0)
                 EXPECT_LE(static_cast<core::Long>(value.size()), fields[i].maxLength) << "line " << i + 1;
         }
-        EXPECT_TRUE(messages_.empty()) << messages_.front();
+        EXPECT_TRUE(shown_.texts.empty()) << shown_.texts.front();
     }
 }
 
