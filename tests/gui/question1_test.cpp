@@ -312,6 +312,26 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Question1, ArrowKeysChooseTheBusinessTypeAndTheWording)
+{
+    ScriptedDialogs dialogs;
+    browse(newSessionChoice("Acme.QAW"), dialogs);
+    control("optType", kCustom)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(selectedOption("optType"), kRetail);
+    EXPECT_EQ(QApplication::focusWidget(), control("optType", kRetail)->widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(selectedOption("optType"), kCustom);
+
+    control("optNewBusiness", kExisting)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(selectedOption("optNewBusiness"), kNew);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(selectedOption("optNewBusiness"), kExisting);
+}
+
 TEST_F(Question1, OptionsNeverAskBeforeQuestion1HasClosedWithTheSession)
 {
     ScriptedDialogs dialogs;   // no question may be asked
