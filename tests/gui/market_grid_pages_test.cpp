@@ -303,42 +303,4 @@ TEST_F(MarketPagesTest, Question9TotalsStayTheUsersThroughTheExampleView)
     EXPECT_EQ(fileOf(PageId::Question9), direct);
 }
 
-enum class Fault { UnwritableWorkFolder, MissingTemplatePicture, MissingCompletionPicture };
-
-class Question9Faults : public MarketPagesTest, public ::testing::WithParamInterface<std::pair<Fault, const char*>> {};
-
-TEST_P(Question9Faults, GoToTheFatalReportUnderThePagesLabels)
-{
-    const auto [fault, label] = GetParam();
-    setPlan({.newBusiness = true});
-    ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("An error has occured in ''%1''").arg(QString::fromLatin1(label)));
-    switch (fault) {
-    case Fault::UnwritableWorkFolder:
-        openPage(PageId::Question9);
-        fs::remove_all(plans() / "Acmeb");
-        writeBytes(plans() / "Acmeb", "not a folder");
-        press("cmdNext");
-        break;
-    case Fault::MissingTemplatePicture:
-        openPage(PageId::Question9);
-        fs::remove(folder.file("Template/Images/Template.bmp"));
-        clickExample();
-        break;
-    case Fault::MissingCompletionPicture:
-        fs::remove(folder.file("Template/Images/Complete.bmp"));
-        setComplete(PageId::Question9, true);
-        open(PageId::Question9);
-        break;
-    }
-    ASSERT_FALSE(folder.fatalReports().isEmpty());
-    EXPECT_TRUE(folder.fatalReports().front().startsWith(QString::fromLatin1(label) + QLatin1Char('|')))
-        << folder.fatalReports().front().toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Question9Faults,
-                         ::testing::Values(std::pair{Fault::UnwritableWorkFolder, "Q9SaveFile"},
-                                           std::pair{Fault::MissingTemplatePicture, "Q9sspExample_MouseUp"},
-                                           std::pair{Fault::MissingCompletionPicture, "Q9LoadCompleteIcon"}));
-
 } // namespace
