@@ -5,6 +5,7 @@
 #include "home_window.h"
 #include "plan_window.h"
 
+#include "core/display_check.h"
 #include "core/main_application.h"
 
 #include <QApplication>
@@ -12,17 +13,11 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool displayAvailable()
-{
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-}
 
 std::vector<std::string> argumentsAfterProgramName(const QStringList& arguments)
 {
@@ -36,10 +31,8 @@ std::vector<std::string> argumentsAfterProgramName(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "QUORVAPP.EXE needs a graphical display: set DISPLAY (for example run it under xvfb-run) and try again.\n");
+    if (!core::requireGraphicalDisplay("QUORVAPP.EXE"))
         return 1;
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
 

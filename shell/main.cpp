@@ -1,4 +1,5 @@
 // The wizard executable: the frame opens maximised with the Introduction page.
+#include "core/display_check.h"
 #include "core/page_id.h"
 #include "shell/fatal_error_report.h"
 #include "shell/main_frame.h"
@@ -7,24 +8,11 @@
 #include <QFont>
 #include <QScreen>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool displayAvailable()
-{
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "The wizard needs a graphical display: set DISPLAY (for example run it under xvfb-run) and try again.\n");
+    if (!core::requireGraphicalDisplay("The wizard"))
         return 1;
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wizard"));
     // The pages are laid out in twips for an 8-point dialog font; a larger default font would
