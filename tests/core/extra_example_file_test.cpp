@@ -13,11 +13,17 @@ namespace {
 
 TEST(ExtraExampleFile, NameHasNoHyphenAndNamesTheWording)
 {
-    EXPECT_EQ(core::extraExampleFileName("q7", true), "enxsq7.txt");
-    EXPECT_EQ(core::extraExampleFileName("q7", false), "eexsq7.txt");
-    EXPECT_EQ(core::extraExampleFileName("q8a", true), "enxsq8a.txt");
-    EXPECT_EQ(core::extraExampleFileName("q12", true), "enxsq12.txt");
-    EXPECT_EQ(core::extraExampleFileName("q15a", false), "eexsq15a.txt");
+    const struct {
+        const char* stem;
+        bool newBusiness;
+        const char* name;
+    } cases[] = {{"q7", true, "enxsq7.txt"},
+                 {"q7", false, "eexsq7.txt"},
+                 {"q8a", true, "enxsq8a.txt"},
+                 {"q12", true, "enxsq12.txt"},
+                 {"q15a", false, "eexsq15a.txt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(core::extraExampleFileName(c.stem, c.newBusiness), c.name);
 }
 
 class ExtraExampleLines : public ::testing::Test {

@@ -209,30 +209,42 @@ protected:
     Figures figures;
 };
 
-TEST_F(WholePlan, NewBusinessFiguresReachTheLaterPagesAndSurviveANewRun)
+struct PlanCase {
+    const char* name;
+    Business business;
+    Figures figures;
+};
+
+class WholePlanOf : public WholePlan, public ::testing::WithParamInterface<PlanCase> {};
+
+TEST_P(WholePlanOf, FiguresReachTheLaterPagesAndSurviveANewRun)
 {
-    business = {true, 0, "Brightside.QAW", "Brightside Pet Grooming", "2025", 3, 3};
-    figures = {11,
-               "1200", "500", "300", "900", "700",
-               "400", "300",
-               "$16,800", "$15,400",
-               "$1,500", "$900",
-               "250", "90", "$250", "$90",
-               "$500", "", "$1,200"};   // Year 1: $1,200 on account less $700 received
+    business = GetParam().business;
+    figures = GetParam().figures;
     walk();
 }
 
-TEST_F(WholePlan, ExistingBusinessFiguresReachTheLaterPagesAndSurviveANewRun)
-{
-    business = {false, 3, "Harbor.QAW", "Harbor Street Hardware", "2024", 2, 12};
-    figures = {3,
-               "1200", "500", "300", "900", "700",
-               "400", "300",
-               "$291,500", "$333,500",
-               "$1,500", "$900",
-               "26100", "30000", "$26,100", "$30,000",
-               "$100", "$400", "$500"};   // each year's sales on account less its receipts
-    walk();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Businesses, WholePlanOf,
+    ::testing::Values(
+        PlanCase{"NewBusiness",
+                 {true, 0, "Brightside.QAW", "Brightside Pet Grooming", "2025", 3, 3},
+                 {11,
+                  "1200", "500", "300", "900", "700",
+                  "400", "300",
+                  "$16,800", "$15,400",
+                  "$1,500", "$900",
+                  "250", "90", "$250", "$90",
+                  "$500", "", "$1,200"}},   // Year 1: $1,200 on account less $700 received
+        PlanCase{"ExistingBusiness",
+                 {false, 3, "Harbor.QAW", "Harbor Street Hardware", "2024", 2, 12},
+                 {3,
+                  "1200", "500", "300", "900", "700",
+                  "400", "300",
+                  "$291,500", "$333,500",
+                  "$1,500", "$900",
+                  "26100", "30000", "$26,100", "$30,000",
+                  "$100", "$400", "$500"}}),   // each year's sales on account less its receipts
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
