@@ -1,4 +1,5 @@
 #include "core/session_state.h"
+#include "tests/support/plan_dimensions.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,7 @@ TEST_F(SessionStateTest, InitGlobalsPutsEveryAnswerBackToItsDefault)
     EXPECT_EQ(s.gsTotalAmount, "$0");
     EXPECT_EQ(s.gsTotalCost, "$0");
     EXPECT_EQ(s.gsInventory, "$0");
-    EXPECT_EQ(s.gintYearProjection, 5);
-    EXPECT_EQ(s.gintNbProduct, 10);
-    EXPECT_EQ(s.gintDifAdvertising, 6);
-    EXPECT_EQ(s.gintNbSegment, 6);
-    EXPECT_EQ(s.gintNbDifMarket, 6);
-    EXPECT_EQ(s.gintStartMonth, 1);
+    EXPECT_EQ(planDimensions(s), std::make_tuple(5, 10, 6, 6, 6, 1));
 }
 
 TEST_F(SessionStateTest, InitGlobalsLeavesSessionIdentityAndPageReferencesAlone)

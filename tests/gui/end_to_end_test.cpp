@@ -5,6 +5,7 @@
 #include "core/page_catalogue.h"
 #include "core/saved_session_form.h"
 #include "core/session_files.h"
+#include "tests/support/plan_dimensions.h"
 #include "tests/support/scripted_dialogs.h"
 #include "user_message_texts.h"
 #include "wizard_fixture.h"
@@ -278,12 +279,7 @@ TEST_F(WholeSession, SessionKeptForLaterComesBackInANewRun)
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(back.gabQuestionComplete[i], kept.gabQuestionComplete[i]) << "Question" << i;
     EXPECT_EQ(back.gabQuestionComplete[4], core::kTrue);
-    EXPECT_EQ(back.gintYearProjection, 3);
-    EXPECT_EQ(back.gintNbProduct, 4);
-    EXPECT_EQ(back.gintDifAdvertising, 2);
-    EXPECT_EQ(back.gintNbSegment, 3);
-    EXPECT_EQ(back.gintNbDifMarket, 2);
-    EXPECT_EQ(back.gintStartMonth, 3);
+    EXPECT_EQ(planDimensions(back), std::make_tuple(3, 4, 2, 3, 2, 3));
     EXPECT_EQ(back.galngCashSales, kept.galngCashSales);
     EXPECT_EQ(back.galngAccountReceivable[11], -75);
     EXPECT_EQ(back.gasTargetMarket[0], "Pet owners");
