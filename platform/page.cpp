@@ -153,6 +153,10 @@ Control* Page::loadElement(const QString& arrayName, int index, Control* contain
     record.index = index;
     for (const char* property : {"hidden", "selected", "tag", "default", "cancel", "accessible"})
         record.properties.remove(QLatin1String(property));
+    // The new element takes its font, colours and tip from the original below, as they are now:
+    // building them from the design first would only be overwritten.
+    for (const char* property : {"font", "fore", "back", "tooltip"})
+        record.properties.remove(QLatin1String(property));
     if (!container)
         container = original->container();
     QWidget* parent = container ? container->widget() : this;

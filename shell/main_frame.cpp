@@ -30,7 +30,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace shell {
 
@@ -52,12 +54,20 @@ constexpr ViewMenuButton kViewMenuButtons[] = {
     {"cmdListofQ", "mnuViewList"},  {"Command1", "mnuViewList"},
 };
 
+// The frame's icon, read from the program folder's pictures once a run (reading them decodes
+// every file), again only when the program folder is another one.
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const char* name : {"wizard-16.png", "wizard-32.png", "wizard-48.png", "wizard.png"})
-        icon.addFile(QString::fromStdString(core::programPath(std::string("Template/Images/") + name)));
-    return icon;
+    // Never destroyed: its pictures must not outlive the application object at exit.
+    static auto* read = new std::pair<std::string, QIcon>;
+    const std::string images = core::programPath("Template/Images");
+    if (read->second.isNull() || read->first != images) {
+        QIcon icon;
+        for (const char* name : {"wizard-16.png", "wizard-32.png", "wizard-48.png", "wizard.png"})
+            icon.addFile(QString::fromStdString(core::programPath(std::string("Template/Images/") + name)));
+        *read = {images, icon};
+    }
+    return read->second;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/qt_printers.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -182,12 +183,18 @@ TEST(DesignLoader, AppliesDesignedFlagsColoursAndFonts)
     EXPECT_TRUE(page->find(QStringLiteral("pic"))->childrenInPixels());
 }
 
+// The new element looks like the first one as it is now, not as its design line describes it.
 TEST(DesignLoader, LoadElementCopiesTheFirstElementHiddenUntaggedAndLastInTabOrder)
 {
     const std::unique_ptr<Page> page = Page::fromDesign(QStringLiteral("testControls"));
     Control* first = page->find(QStringLiteral("txtCell"), 0);
     first->setTag(QStringLiteral("[A]\t"));
+    first->setForeColor(QColor(255, 0, 0));
     first->setBackColor(QColor(1, 2, 3));
+    first->setToolTip(QStringLiteral("Sales in the first month"));
+    QFont bold = first->widget()->font();
+    bold.setBold(true);
+    first->widget()->setFont(bold);
     first->setMaxLength(9);
     const int lastTabIndex = page->find(QStringLiteral("CommonDialog1"))->tabIndex();
 
@@ -204,9 +211,12 @@ TEST(DesignLoader, LoadElementCopiesTheFirstElementHiddenUntaggedAndLastInTabOrd
     EXPECT_EQ(cell->widget()->parentWidget(), column->widget());
     EXPECT_EQ(cell->twips(), first->twips());
     EXPECT_EQ(cell->caption(), QStringLiteral("$0"));
-    EXPECT_EQ(cell->foreColor(), QColor(0, 0, 192));
+    EXPECT_EQ(cell->foreColor(), QColor(255, 0, 0));
     EXPECT_EQ(cell->backColor(), QColor(1, 2, 3));
+    EXPECT_EQ(cell->widget()->palette(), first->widget()->palette());
+    EXPECT_EQ(cell->widget()->toolTip(), QStringLiteral("Sales in the first month"));
     EXPECT_EQ(cell->maxLength(), 9);
+    EXPECT_TRUE(cell->widget()->font().bold());
     EXPECT_EQ(cell->widget()->font(), first->widget()->font());
     EXPECT_EQ(qobject_cast<QLineEdit*>(cell->widget())->alignment(), qobject_cast<QLineEdit*>(first->widget())->alignment());
     EXPECT_EQ(cell->tag(), QString());

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
@@ -266,6 +267,27 @@ TEST_F(MainFrameTest, FileExitLeavesWithoutStartingTheMainPlanningApplication)
     EXPECT_EQ(core::state().gbExit, core::kTrue);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_TRUE(folder.launches(0).isEmpty());
+}
+
+// The frame's icon shows the pictures of the program folder it starts in, also when an earlier
+// frame of the same run started in another one.
+TEST(MainFrameIcon, ComesFromTheProgramFolderTheFrameStartsIn)
+{
+    const auto iconCentre = [] {
+        shell::MDIWizard frame;
+        return frame.windowIcon().pixmap(QSize(32, 32)).toImage().pixelColor(16, 16);
+    };
+    QColor first;
+    {
+        TestProgramFolder folder;
+        first = iconCentre();
+    }
+    TestProgramFolder other;
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(other.file("Template/Images/wizard-32.png").string())));
+    EXPECT_NE(first, QColor(Qt::red));
+    EXPECT_EQ(iconCentre(), QColor(Qt::red));
 }
 
 } // namespace
