@@ -148,9 +148,13 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
         ::unlink(temporary.c_str());
         fail(err);
     }
-    // The folder is not synchronised after the rename: the new content reached the disk before
-    // it replaced the old, so a crash leaves either whole file, never a torn one, and a second
-    // flush per file would double the wait of every page that closes.
+    // Make the rename itself durable. The new content is in place whatever this returns, so a
+    // folder that cannot be synchronised (some file systems refuse it) is not a failure.
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 } // namespace core
