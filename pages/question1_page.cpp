@@ -1,7 +1,7 @@
 #include "pages/question1_page.h"
 
 #include "core/instruction_text.h"
-#include "core/program_folder.h"
+#include "core/plans_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_files.h"
 #include "core/session_lifecycle.h"
@@ -11,6 +11,8 @@
 #include "core/work_folder.h"
 #include "pages/question1_year.h"
 #include "platform/dialogs.h"
+
+#include <QStandardPaths>
 
 #include <optional>
 #include <utility>
@@ -237,7 +239,8 @@ void Question1Page::browse()
     mbLoading_ = true;
     platform::FileOpenRequest request;
     request.filter = QStringLiteral("Q&A Wizard Files (*.QAW)|*.QAW");
-    request.initialFolder = QString::fromStdString(core::programPath("My Plans")) + QLatin1Char('/');
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.initialFolder = QString::fromStdString(core::plansFolder(documents.toStdString())) + QLatin1Char('/');
     request.hideReadOnly = true;
     if (const std::optional<platform::FileChoice> choice = platform::chooseFileToOpen(request))
         openSession(*choice);

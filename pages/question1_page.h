@@ -34,7 +34,8 @@ protected:
     std::string failureLabel(const std::string& procedure) const override;
 
 private:
-    // Browse: the file dialog in My Plans, then the chosen session opened.
+    // Browse: the file dialog in the plans folder (core/plans_folder.h), then the chosen
+    // session opened.
     void browse();
     void openSession(const platform::FileChoice& choice);
     void takeOptionsIntoSession();
