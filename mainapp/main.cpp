@@ -1,5 +1,7 @@
 // The main planning application. "-q FILE" shows the business plan in a finished session's
 // answers file; "-ns [FILE]", or no argument, shows the main window that starts the Q&A Wizard.
+// A plain FILE (a plan opened from the file manager) is shown as a plan when it is an answers
+// form, and offered to the wizard when it is a kept session.
 #include "answers_file.h"
 #include "application_title.h"
 #include "home_window.h"
@@ -9,6 +11,7 @@
 #include "core/main_application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -27,6 +30,16 @@ std::vector<std::string> argumentsAfterProgramName(const QStringList& arguments)
     return args;
 }
 
+// The start of a plan opened without a switch, enough to tell a kept session from an answers
+// form; empty when the file cannot be read (the plan window then says why).
+QString firstLineOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readLine(4096));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -38,12 +51,14 @@ int main(int argc, char* argv[])
 
     const auto request = core::parseMainApplicationArguments(argumentsAfterProgramName(app.arguments()));
     if (!request) {
-        std::fprintf(stderr, "Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE]\n");
+        std::fprintf(stderr, "Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE] | QUORVAPP.EXE PLAN_FILE\n");
         return 2;
     }
     const QString file = QString::fromStdString(request->sessionFile);
+    const core::MainApplicationSwitch which =
+        request->switchGiven ? request->which : core::switchForOpenedFile(firstLineOf(file).toStdString());
 
-    if (request->which == core::MainApplicationSwitch::NoAnswers) {
+    if (which == core::MainApplicationSwitch::NoAnswers) {
         HomeWindow home(file);
         home.show();
         return app.exec();
