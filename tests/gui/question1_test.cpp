@@ -142,6 +142,39 @@ TEST_F(Question1, BrowseOffersSessionFilesInMyPlansAndANewNameStartsASession)
     EXPECT_FALSE(core::sessionStarted());
 }
 
+// An installed program folder has no My Plans of the user's: Browse offers My Plans in the
+// documents folder the desktop names (XDG_DOCUMENTS_DIR in user-dirs.dirs), made on first use,
+// and a new session's work folder goes there.
+TEST_F(Question1, WithoutMyPlansInTheProgramFolderBrowseOffersTheDocumentsFolder)
+{
+    testfiles::TempFolder home;
+    fs::create_directories(home / "config");
+    fs::create_directories(home / "Papers");
+    testfiles::writeBytes(home / "config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + (home / "Papers") + "\"\n");
+    // The test's configuration folder only while it runs, whatever way it ends.
+    struct ConfigHomeRestored {
+        bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        QByteArray value = qgetenv("XDG_CONFIG_HOME");
+        ~ConfigHomeRestored() { wasSet ? qputenv("XDG_CONFIG_HOME", value) : qunsetenv("XDG_CONFIG_HOME"); }
+    } restored;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home / "config"));
+    fs::remove_all(plans());
+    const std::string documentPlans = home / "Papers/My Plans";
+
+    ScriptedDialogs dialogs;
+    dialogs.expectFileOpen(std::nullopt);
+    press("cmdBrowse");
+    ASSERT_EQ(dialogs.fileOpenRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileOpenRequests()[0].initialFolder, QString::fromStdString(documentPlans + "/"));
+    EXPECT_TRUE(fs::is_directory(documentPlans));
+
+    const std::string session = documentPlans + "/Acme.QAW";
+    browse({QStringLiteral("Acme.QAW"), QString::fromStdString(session)}, dialogs);
+    EXPECT_EQ(text("txtFilePath"), QString::fromStdString(session));
+    EXPECT_TRUE(fs::is_directory(documentPlans + "/Acmeb"));
+    EXPECT_FALSE(fs::exists(plans())) << "nothing is made in the program folder";
+}
+
 // A name typed without an extension is no session file: nothing changes, nothing is said, and
 // the page does not later look for answers of a session that was never chosen.
 TEST_F(Question1, NameWithoutAnExtensionIsRefusedWithoutAMessage)
