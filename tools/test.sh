@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the wizard and runs every test on Qt's offscreen platform (no display needed):
-# the unit and GUI tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of each fuzz target.
+# the unit and GUI tests, the contents of the Debian package, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -11,6 +11,7 @@ jobs=$(nproc)
 cmake -S . -B build >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+tools/package-check.sh
 
 cmake -S . -B build-sanitize -DWIZARD_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"

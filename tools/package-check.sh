@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it holds, so a file left out of it fails here:
+# the launchers, the menu entries (valid for desktop-file-validate), the icons, the plan file
+# type, the two programs and every data file of the program folder, and the Qt libraries among
+# its dependencies. No My Plans folder is shipped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(tools/package.sh)
+folder=opt/quorvex8
+
+# `dpkg-deb -c` lines are "mode owner size date time ./path": the paths, without the "./".
+listing=$(dpkg-deb -c "$deb" | sed -E 's|^([^ ]+ +){5}\./||')
+
+expected=(usr/bin/quorvex-wizard usr/bin/quorvex-planner
+          usr/share/applications/quorvex-wizard.desktop usr/share/applications/quorvex-planner.desktop
+          usr/share/mime/packages/quorvex-plan.xml
+          "$folder/wizard" "$folder/QUORVAPP.EXE")
+for size in 16 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quorvex-wizard.png")
+done
+for image in start.bmp example.bmp Template.bmp Progress.bmp Complete.bmp \
+             wizard.png wizard-16.png wizard-24.png wizard-32.png wizard-48.png wizard-64.png wizard-128.png; do
+  expected+=("$folder/Template/Images/$image")
+done
+while IFS= read -r -d '' file; do
+  expected+=("$folder/${file#program/}")
+done < <(find program/Template program/help -type f ! -name .gitkeep -print0)
+
+missing=0
+for path in "${expected[@]}"; do
+  if ! grep -qxF -- "$path" <<<"$listing"; then
+    echo "missing from the package: /$path" >&2
+    missing=1
+  fi
+done
+[ "$missing" -eq 0 ]
+# Plans are kept in the user's documents folder, never in the system's program folder.
+if grep -qiF -- "$folder/My Plans" <<<"$listing"; then
+  echo "the package ships a My Plans folder inside /$folder" >&2
+  exit 1
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+  grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library: $depends" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+desktop-file-validate "$scratch"/usr/share/applications/*.desktop
+for launcher in "$scratch"/usr/bin/*; do
+  target=$(sed -n 's|^exec "\([^"]*\)".*|\1|p' "$launcher")
+  [ -x "$scratch$target" ] || { echo "$(basename "$launcher") starts $target, which the package lacks" >&2; exit 1; }
+done
+echo "$(basename "$deb"): ${#expected[@]} files checked, entries valid, depends on $depends"
