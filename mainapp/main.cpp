@@ -9,9 +9,11 @@
 
 #include "core/display_check.h"
 #include "core/main_application.h"
+#include "core/program_folder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -40,6 +42,15 @@ QString firstLineOf(const QString& path)
     return QString::fromLatin1(file.readLine(4096));
 }
 
+// The program icon the build draws into the program folder, the same one the wizard shows.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* name : {"wizard-16.png", "wizard-32.png", "wizard-48.png", "wizard.png"})
+        icon.addFile(QString::fromStdString(core::programPath(std::string("Template/Images/") + name)));
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -48,6 +59,9 @@ int main(int argc, char* argv[])
         return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
+    // The menu entry's name, so a desktop shows this window with the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-planner"));
+    QApplication::setWindowIcon(programIcon());
 
     const auto request = core::parseMainApplicationArguments(argumentsAfterProgramName(app.arguments()));
     if (!request) {

@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
         return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wizard"));
+    // The menu entry's name, so a desktop shows this window with the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-wizard"));
     // The pages are laid out in twips for an 8-point dialog font; a larger default font would
     // crowd the options and labels.
     QFont font = QApplication::font();
