@@ -46,6 +46,14 @@ class WholePlan : public WizardFixture {
 protected:
     std::string sessionFile() const { return sessionPath(business.title); }
 
+    // Clicks an option button, as the user picks a business type, a wording or a month.
+    void choose(const char* options, int index)
+    {
+        QTest::mouseClick(control(options, index)->widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(control(options, index)->value()) << options << " " << index;
+    }
+
     // Types into a box that takes the focus first, then leaves it with Tab.
     void type(const char* box, int index, const QString& typed)
     {
@@ -85,18 +93,18 @@ protected:
         ScriptedDialogs dialogs;   // the file dialog only
         open(PageId::Introduction);
         next(PageId::Question1);
-        control("optType", business.type)->setValue(true);
-        control("optNewBusiness", business.newBusiness ? 1 : 0)->setValue(true);
+        choose("optType", business.type);
+        choose("optNewBusiness", business.newBusiness ? 1 : 0);
         dialogs.expectFileOpen(newSessionChoice(business.title));
         press("cmdBrowse");
         type("txtBusinessName", -1, QString::fromStdString(business.name));
         type("txtCurrentYear", -1, QString::fromStdString(business.year));
         next(PageId::Question2);
         next(PageId::Question3);
-        control("optYear", business.years - 1)->setValue(true);
+        choose("optYear", business.years - 1);
         control("Combo1")->setListIndex(9);
         next(PageId::Question3a);
-        control("optMonth", business.month - 1)->setValue(true);
+        choose("optMonth", business.month - 1);
         next(PageId::Question4);
     }
 
