@@ -1,0 +1,105 @@
+#pragma once
+// The business plan as the answers form gives it: the facts of the business and the figures of
+// each statement, period by period, with the problems met while reading them.
+#include <string>
+#include <vector>
+
+namespace core {
+
+// What could not be read from the answers form. A plan with problems still holds every figure
+// that could be read; a figure that could not be read counts as 0.
+struct PlanProblem {
+    enum class Kind {
+        MissingBlock,  // a page the plan needs has no block in the form
+        NotAnAmount,   // a figure's value does not read as an amount
+        UnknownKey,    // a key that names no field of the plan
+    };
+    Kind kind;
+    std::string block;  // caption of the block (for a missing block: the page, "Question 12")
+    std::string key;
+    std::string value;
+
+    bool operator==(const PlanProblem&) const = default;
+};
+
+// A row of a statement: its name as the user typed it in the row-name box (empty for rows the
+// wizard labels itself) and one amount per period or year.
+struct PlanRow {
+    std::string name;
+    std::vector<double> amounts;
+
+    bool operator==(const PlanRow&) const = default;
+};
+
+struct BusinessFacts {
+    std::string type;            // Question 1: "Retail", "Custom", ...
+    bool isNew = false;          // Question 1: "New Business" rather than "Existing Business"
+    std::string name;
+    int firstYear = 0;           // 0 when not given
+    int startMonth = 0;          // Question 3a: first month, or month the fiscal year ends; 0 when not given
+    int yearsOfProjection = 0;   // Question 3
+    int productCount = 0;
+    int advertisingMediaCount = 0;
+    std::vector<std::string> submission;  // Question 2's eight lines: date, to, attention, ...
+};
+
+struct ProductSales {
+    std::string name;
+    std::vector<double> cash;
+    std::vector<double> onAccount;
+
+    bool operator==(const ProductSales&) const = default;
+};
+
+struct NamedAmount {
+    std::string name;
+    double amount = 0;
+
+    bool operator==(const NamedAmount&) const = default;
+};
+
+// Rows of the balance sheet at the end of each year. Fixed and other assets come in pairs: the
+// asset's cost, then its accumulated depreciation or amortisation.
+struct BalanceSheetRows {
+    // Cash - Checking, Accounts Receivable, Inventory, then the four named rows. Where the
+    // wizard computes receivable and inventory (every year of an existing business, the first
+    // year of a new one) they are computed here the same way from sales, receipts and
+    // inventory, as the form does not hold them.
+    std::vector<PlanRow> currentAssets;
+    // Questions 12a and 12b: asset, LESS depreciation, ... The cost of leasehold improvements is
+    // asked for the first year only and stands for every later year.
+    std::vector<PlanRow> fixedAssets;
+    std::vector<PlanRow> otherAssets;    // Question 12c: asset, LESS amortisation, ...
+    std::vector<PlanRow> liabilities;
+    std::vector<PlanRow> equity;
+};
+
+// Rows of the cash-flow statement by period. Cash sales and advertising are not among them:
+// the wizard shows them on the receipts and disbursement pages from the sales and advertising
+// figures, and so does the plan.
+struct CashFlowRows {
+    double beginningCash = 0;         // first period only; later periods carry the ending cash
+    std::vector<PlanRow> receipts;    // accounts receivable collected, owner investment, ...
+    std::vector<PlanRow> disbursements;  // Questions 15a to 15c, then income taxes
+    PlanRow interestPaid;
+    PlanRow interestEarned;
+    std::vector<PlanRow> depreciation;   // Question 16: not paid out, so not a disbursement
+    double beginningInventory = 0;
+    PlanRow endInventory;
+    bool hasInventory = false;        // Question 15e was answered
+};
+
+struct Plan {
+    BusinessFacts business;
+    int periods = 0;  // columns of the sales and cash-flow pages: months or years
+    int years = 0;    // columns of the balance-sheet pages
+    std::vector<ProductSales> sales;
+    std::vector<PlanRow> advertising;
+    std::vector<NamedAmount> capitalSources;
+    std::vector<NamedAmount> capitalUses;
+    BalanceSheetRows balanceSheet;
+    CashFlowRows cashFlow;
+    std::vector<PlanProblem> problems;
+};
+
+} // namespace core

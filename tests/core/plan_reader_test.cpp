@@ -1,0 +1,202 @@
+#include "core/plan_reader.h"
+#include "core/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+
+using namespace core;
+namespace fs = std::filesystem;
+
+namespace core {
+
+void PrintTo(const PlanProblem& problem, std::ostream* os)
+{
+    *os << "{" << static_cast<int>(problem.kind) << " [" << problem.block << "] " << problem.key
+        << "=" << problem.value << "}";
+}
+
+} // namespace core
+
+namespace {
+
+const std::string kExamples = WIZARD_SOURCE_DIR "/program/Template/Examples/";
+
+// The answers form a session of the shipped example plan would hand over: every example page
+// file of the business kind ("e-ex" existing, "e-nx" new) joined one after the other.
+std::vector<AnswerBlock> examplePlanForm(const std::string& prefix)
+{
+    std::string bytes;
+    for (const auto& file : fs::directory_iterator(kExamples))
+        if (file.path().filename().string().rfind(prefix, 0) == 0)
+            bytes += readFileBytes(file.path().string());
+    AnswersForm form = parseAnswersForm(bytes);
+    sortByCaption(form.blocks);
+    return form.blocks;
+}
+
+std::vector<AnswerBlock> form(std::string_view text)
+{
+    return parseAnswersForm(text).blocks;
+}
+
+TEST(PlanReader, ReadsTheExampleOfAnExistingBusinessWithoutProblems)
+{
+    const Plan plan = readPlan(examplePlanForm("e-exq"));
+
+    EXPECT_EQ(plan.problems, std::vector<PlanProblem>{});
+    EXPECT_EQ(plan.business.name, "Harbor Street Hardware");
+    EXPECT_EQ(plan.business.type, "Retail");
+    EXPECT_FALSE(plan.business.isNew);
+    EXPECT_EQ(plan.business.firstYear, 2024);
+    EXPECT_EQ(plan.business.yearsOfProjection, 3);
+    ASSERT_EQ(plan.business.submission.size(), 8u);
+    EXPECT_EQ(plan.business.submission[2], "Margaret Delaney");
+    // The example pages fill all seven year columns.
+    EXPECT_EQ(plan.periods, 7);
+    EXPECT_EQ(plan.years, 7);
+
+    ASSERT_EQ(plan.sales.size(), 8u);
+    EXPECT_EQ(plan.sales[0].name, "Tools and Hardware");
+    EXPECT_EQ(plan.sales[0].cash[0], 418600);
+    EXPECT_EQ(plan.sales[0].onAccount[0], 96300);
+    EXPECT_EQ(plan.sales[1].cash[1], 193900);
+    EXPECT_EQ(plan.sales[1].onAccount[6], 57600);
+
+    ASSERT_EQ(plan.capitalSources.size(), 3u);
+    EXPECT_EQ(plan.capitalSources[2], (NamedAmount{"Equipment lease financing", 15000}));
+
+    EXPECT_EQ(plan.cashFlow.beginningCash, 48300);
+    EXPECT_EQ(plan.cashFlow.receipts[0].name, "Accounts Receivable");
+    EXPECT_EQ(plan.cashFlow.receipts[0].amounts[0], 334500);
+    EXPECT_EQ(plan.cashFlow.receipts[0].amounts[1], 356200);
+    EXPECT_EQ(plan.cashFlow.receipts[3].amounts[1], 1800);
+    EXPECT_EQ(plan.cashFlow.receipts[3].amounts[6], 0);
+    EXPECT_EQ(plan.cashFlow.beginningInventory, 221000);
+    EXPECT_EQ(plan.cashFlow.endInventory.amounts[0], 228500);
+
+    // Question 12 saves five cells a year; receivable and inventory are computed.
+    const auto& current = plan.balanceSheet.currentAssets;
+    ASSERT_EQ(current.size(), 7u);
+    EXPECT_EQ(current[0].amounts[0], 24400);
+    EXPECT_EQ(current[0].amounts[1], 47700);
+    EXPECT_EQ(current[3].name, "Certificate of Deposit/Other Investment Accts");
+    EXPECT_EQ(current[3].amounts[0], 15000);
+    EXPECT_EQ(current[1].amounts[0], 96300 + 42800 + plan.sales[2].onAccount[0]
+                                         + plan.sales[3].onAccount[0] + plan.sales[4].onAccount[0]
+                                         + plan.sales[5].onAccount[0] + plan.sales[6].onAccount[0]
+                                         + plan.sales[7].onAccount[0] - 334500);
+    EXPECT_EQ(current[2].amounts[0], 228500);
+
+    // Question 12a asks for leasehold improvements in the first year only.
+    const auto& fixed = plan.balanceSheet.fixedAssets;
+    EXPECT_EQ(fixed[0].amounts[0], 64000);
+    EXPECT_EQ(fixed[0].amounts[1], 64000);
+    EXPECT_EQ(fixed[1].amounts[1], 41600);
+    EXPECT_EQ(fixed[2].amounts[1], 54500);
+    EXPECT_EQ(fixed[4].name, "Delivery Truck");
+}
+
+TEST(PlanReader, ReadsTheExampleOfANewBusinessWithoutProblems)
+{
+    const Plan plan = readPlan(examplePlanForm("e-nxq"));
+
+    EXPECT_EQ(plan.problems, std::vector<PlanProblem>{});
+    EXPECT_TRUE(plan.business.isNew);
+    EXPECT_EQ(plan.business.name, "Brightside Pet Grooming");
+    EXPECT_EQ(plan.business.startMonth, 3);
+    EXPECT_EQ(plan.periods, 12);
+    EXPECT_EQ(plan.years, 5);
+
+    // From the second year on, a new business types receivable and inventory.
+    const auto& current = plan.balanceSheet.currentAssets;
+    EXPECT_EQ(current[0].amounts[1], 39200);
+    EXPECT_EQ(current[1].amounts[1], 1300);
+    EXPECT_EQ(current[2].amounts[1], 12800);
+    EXPECT_EQ(current[2].amounts[0], plan.cashFlow.endInventory.amounts[11]);
+}
+
+TEST(PlanReader, RecordsWhatItCannotReadAndKeepsTheRest)
+{
+    using Kind = PlanProblem::Kind;
+    const Plan plan = readPlan(form("[Question 1 of 16]\n"
+                                    "[FIELD1.1]=Retail\n"
+                                    "[FIELD1.2]=Existing Business\n"
+                                    "[FIELD1.5]=Corner Shop\n"
+                                    "[FIELD1.6]=twenty\n"
+                                    "Colour=blue\n"
+                                    "[Question 3 of 16]\n"
+                                    "[FIELD3.1]=1\n"
+                                    "[FIELD3.2]=2\n"
+                                    "[FIELD3.3]=9\n"
+                                    "[FIELD3.9]=1\n"
+                                    "[Question 15 of 16]\n"
+                                    "[FIELD15.6]\t=$1,000\n"
+                                    "[FIELD15.7]\t=lots\n"
+                                    "[FIELD15.8]\t=$200\n"
+                                    "[FIELD15.999]\t=$5\n"
+                                    "[FIELD15.0]\t=$5\n"
+                                    "[FIELD15.11]\t=\n"));
+
+    EXPECT_EQ(plan.business.name, "Corner Shop");
+    EXPECT_EQ(plan.business.firstYear, 0);
+    EXPECT_EQ(plan.periods, 3);
+    EXPECT_EQ(plan.cashFlow.beginningCash, 1000);
+    EXPECT_EQ(plan.cashFlow.receipts[0].amounts, (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(plan.cashFlow.receipts[1].amounts, (std::vector<double>{200, 0, 0}));
+    EXPECT_EQ(plan.cashFlow.receipts[2].amounts, (std::vector<double>{0, 0, 0}));
+
+    const std::vector<PlanProblem> expected = {
+        {Kind::UnknownKey, "Question 1 of 16", "Colour", "blue"},
+        {Kind::UnknownKey, "Question 3 of 16", "[FIELD3.9]", "1"},
+        {Kind::UnknownKey, "Question 15 of 16", "[FIELD15.0]", "$5"},
+        {Kind::MissingBlock, "Question 2", "", ""},
+        {Kind::NotAnAmount, "Question 1 of 16", "[FIELD1.6]", "twenty"},
+        {Kind::NotAnAmount, "Question 3 of 16", "[FIELD3.3]", "9"},
+        {Kind::NotAnAmount, "Question 15 of 16", "[FIELD15.7]", "lots"},
+        {Kind::UnknownKey, "Question 15 of 16", "[FIELD15.999]", "$5"},
+    };
+    std::vector<PlanProblem> found;
+    for (const PlanProblem& problem : plan.problems)
+        if (problem.kind != Kind::MissingBlock || problem.block == "Question 2")
+            found.push_back(problem);
+    EXPECT_EQ(found, expected);
+}
+
+TEST(PlanReader, AFormWithoutBlocksGivesAnEmptyPlanThatNamesEveryMissingPage)
+{
+    const Plan plan = readPlan({});
+
+    EXPECT_EQ(plan.periods, 0);
+    EXPECT_EQ(plan.years, 0);
+    EXPECT_TRUE(plan.sales.empty());
+    std::vector<std::string> missing;
+    for (const PlanProblem& problem : plan.problems) {
+        EXPECT_EQ(problem.kind, PlanProblem::Kind::MissingBlock);
+        missing.push_back(problem.block);
+    }
+    EXPECT_EQ(missing, (std::vector<std::string>{
+        "Question 1", "Question 2", "Question 3", "Question 4", "Question 9", "Question 10",
+        "Question 11", "Question 15", "Question 15a", "Question 15b", "Question 15c",
+        "Question 15d", "Question 15e", "Question 16", "Question 12", "Question 12a",
+        "Question 12b", "Question 12c", "Question 13", "Question 14"}));
+}
+
+TEST(PlanReader, RepeatedKeysKeepTheLastValueAndBlocksMayComeInAnyOrder)
+{
+    const Plan plan = readPlan(form("[Question 10 of 16]\n"
+                                    "[FIELD10.1]=Bank loan\n"
+                                    "[FIELD10.4]=$5,000\n"
+                                    "[Question 1 of 16]\n"
+                                    "[FIELD1.5]=First\n"
+                                    "[Question 10 of 16]\n"
+                                    "[FIELD10.4]=$7,500\n"
+                                    "[FIELD10.6]=$300\n"));
+
+    EXPECT_EQ(plan.business.name, "First");
+    EXPECT_EQ(plan.capitalSources,
+              (std::vector<NamedAmount>{{"Bank loan", 7500}, {"", 300}}));
+}
+
+} // namespace
