@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <set>
 
 namespace core {
 
@@ -116,9 +116,11 @@ class Reader {
 public:
     explicit Reader(const std::vector<AnswerBlock>& blocks)
     {
-        for (const AnswerBlock& block : blocks)
+        for (const AnswerBlock& block : blocks) {
+            notePage(block.caption);
             for (const Answer& answer : block.answers)
                 take(block.caption, answer);
+        }
     }
 
     Plan read()
@@ -160,12 +162,24 @@ private:
         problem(PlanProblem::Kind::UnknownKey, caption, answer.key, answer.value);
     }
 
+    // A block of a page that holds no answer is there all the same: "Question 12b of 16".
+    void notePage(std::string_view caption)
+    {
+        constexpr std::string_view prefix = "Question ";
+        const auto end = caption.find(' ', prefix.size());
+        if (caption.substr(0, prefix.size()) == prefix && end != std::string_view::npos)
+            pages_.emplace(caption.substr(prefix.size(), end - prefix.size()));
+    }
+
     void problem(PlanProblem::Kind kind, std::string block, std::string key, std::string value)
     {
         plan_.problems.push_back({kind, std::move(block), std::move(key), std::move(value)});
     }
 
-    bool has(const std::string& stem) const { return fields_.count(stem) != 0; }
+    bool has(const std::string& stem) const
+    {
+        return fields_.count(stem) != 0 || pages_.count(stem) != 0;
+    }
 
     void require(const std::string& stem)
     {
@@ -428,6 +442,7 @@ private:
 
     std::map<std::string, std::map<std::string, Entry>> fields_;
     std::map<std::string, Grid> grids_;
+    std::set<std::string, std::less<>> pages_;
     Plan plan_;
 };
 

@@ -183,6 +183,17 @@ TEST(PlanReader, AFormWithoutBlocksGivesAnEmptyPlanThatNamesEveryMissingPage)
         "Question 12b", "Question 12c", "Question 13", "Question 14"}));
 }
 
+TEST(PlanReader, ABlockWithoutAnswersIsNotMissing)
+{
+    const Plan plan = readPlan(form("[Question 12b of 16]\n[Question 16 of 16]\n"));
+
+    for (const PlanProblem& problem : plan.problems) {
+        EXPECT_NE(problem.block, "Question 12b");
+        EXPECT_NE(problem.block, "Question 16");
+    }
+    EXPECT_EQ(plan.problems.size(), 18u);
+}
+
 TEST(PlanReader, RepeatedKeysKeepTheLastValueAndBlocksMayComeInAnyOrder)
 {
     const Plan plan = readPlan(form("[Question 10 of 16]\n"
