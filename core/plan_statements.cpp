@@ -1,0 +1,139 @@
+#include "core/plan_statements.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+double at(const std::vector<double>& amounts, int index)
+{
+    return index < static_cast<int>(amounts.size()) ? amounts[static_cast<std::size_t>(index)] : 0;
+}
+
+double sumAt(const std::vector<PlanRow>& rows, int index)
+{
+    double total = 0;
+    for (const PlanRow& row : rows)
+        total += at(row.amounts, index);
+    return total;
+}
+
+// Assets listed as pairs: the asset, then what reduces it (depreciation or amortisation).
+double netOfReductions(const std::vector<PlanRow>& pairs, int year)
+{
+    double total = 0;
+    for (std::size_t row = 0; row < pairs.size(); ++row) {
+        const double amount = at(pairs[row].amounts, year);
+        total += row % 2 == 0 ? amount : -std::fabs(amount);
+    }
+    return total;
+}
+
+SalesTotals salesTotals(const Plan& plan)
+{
+    SalesTotals totals;
+    for (int period = 0; period < plan.periods; ++period) {
+        double cash = 0;
+        double onAccount = 0;
+        for (const ProductSales& product : plan.sales) {
+            cash += at(product.cash, period);
+            onAccount += at(product.onAccount, period);
+        }
+        totals.cash.push_back(cash);
+        totals.onAccount.push_back(onAccount);
+        totals.total.push_back(cash + onAccount);
+        totals.grandTotal += cash + onAccount;
+    }
+    for (const ProductSales& product : plan.sales) {
+        double total = 0;
+        for (int period = 0; period < plan.periods; ++period)
+            total += at(product.cash, period) + at(product.onAccount, period);
+        totals.byProduct.push_back(total);
+    }
+    return totals;
+}
+
+std::vector<CashFlowPeriod> cashFlow(const Plan& plan, const SalesTotals& sales)
+{
+    const CashFlowRows& rows = plan.cashFlow;
+    std::vector<CashFlowPeriod> periods;
+    double cash = rows.beginningCash;
+    for (int period = 0; period < plan.periods; ++period) {
+        CashFlowPeriod flow;
+        flow.beginningCash = cash;
+        flow.cashSales = sales.cash[static_cast<std::size_t>(period)];
+        flow.advertising = sumAt(plan.advertising, period);
+        flow.receipts = flow.cashSales + sumAt(rows.receipts, period)
+                      + at(rows.interestEarned.amounts, period);
+        flow.disbursements = sumAt(rows.disbursements, period) + flow.advertising
+                           + at(rows.interestPaid.amounts, period);
+        flow.netCashFlow = flow.receipts - flow.disbursements;
+        flow.endingCash = flow.beginningCash + flow.netCashFlow;
+        cash = flow.endingCash;
+        periods.push_back(flow);
+    }
+    return periods;
+}
+
+std::vector<BalanceSheetYear> balanceSheet(const Plan& plan)
+{
+    const BalanceSheetRows& rows = plan.balanceSheet;
+    std::vector<BalanceSheetYear> years;
+    for (int year = 0; year < plan.years; ++year) {
+        BalanceSheetYear sheet;
+        sheet.currentAssets = sumAt(rows.currentAssets, year);
+        sheet.fixedAssets = netOfReductions(rows.fixedAssets, year);
+        sheet.otherAssets = netOfReductions(rows.otherAssets, year);
+        sheet.totalAssets = sheet.currentAssets + sheet.fixedAssets + sheet.otherAssets;
+        sheet.liabilities = sumAt(rows.liabilities, year);
+        sheet.equity = sumAt(rows.equity, year);
+        sheet.liabilitiesAndEquity = sheet.liabilities + sheet.equity;
+        sheet.balances = std::fabs(sheet.totalAssets - sheet.liabilitiesAndEquity) < 0.005;
+        years.push_back(sheet);
+    }
+    return years;
+}
+
+PlanRatios ratios(const Plan& plan, const PlanStatements& statements)
+{
+    PlanRatios result;
+    for (const BalanceSheetYear& year : statements.balanceSheet)
+        result.currentRatio.push_back(year.liabilities > 0
+            ? std::optional<double>(year.currentAssets / year.liabilities) : std::nullopt);
+
+    // A new business plans by month, an existing one by year.
+    const double monthsPerPeriod = plan.business.isNew ? 1 : 12;
+    const CashFlowRows& rows = plan.cashFlow;
+    double beginningInventory = rows.beginningInventory;
+    for (int period = 0; period < plan.periods; ++period) {
+        const CashFlowPeriod& flow = statements.cashFlow[static_cast<std::size_t>(period)];
+        result.monthsOfCash.push_back(flow.disbursements > 0
+            ? std::optional<double>(flow.endingCash / (flow.disbursements / monthsPerPeriod))
+            : std::nullopt);
+
+        // Cost of goods sold: inventory at the start, plus purchases, less inventory at the end.
+        const double sales = statements.sales.total[static_cast<std::size_t>(period)];
+        const double endInventory = at(rows.endInventory.amounts, period);
+        const double purchases = rows.disbursements.empty() ? 0 : at(rows.disbursements[0].amounts, period);
+        const double costOfSales = beginningInventory + purchases - endInventory;
+        result.grossMargin.push_back(rows.hasInventory && sales > 0
+            ? std::optional<double>((sales - costOfSales) / sales) : std::nullopt);
+        beginningInventory = endInventory;
+    }
+    return result;
+}
+
+} // namespace
+
+PlanStatements computeStatements(const Plan& plan)
+{
+    PlanStatements statements;
+    statements.sales = salesTotals(plan);
+    statements.cashFlow = cashFlow(plan, statements.sales);
+    statements.balanceSheet = balanceSheet(plan);
+    statements.ratios = ratios(plan, statements);
+    return statements;
+}
+
+} // namespace core
