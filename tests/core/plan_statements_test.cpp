@@ -1,5 +1,6 @@
 #include "core/plan_reader.h"
 #include "core/plan_statements.h"
+#include "plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,82 +9,6 @@
 using namespace core;
 
 namespace {
-
-// A small existing business with one projection year (three periods and three balance-sheet
-// years: last year, this year, projection 1), its figures worked out by hand below.
-constexpr std::string_view kBakery =
-    "[Question 1 of 16]\n"
-    "[FIELD1.1]=Retail\n"
-    "[FIELD1.2]=Existing Business\n"
-    "[FIELD1.5]=Test Bakery\n"
-    "[FIELD1.6]=2024\n"
-    "[Question 2 of 16]\n"
-    "[FIELD2.1]=May 1, 2024\n"
-    "[Question 3 of 16]\n"
-    "[FIELD3.1]=1\n"
-    "[FIELD3.2]=2\n"
-    "[FIELD3.3]=1\n"
-    "[Question 4 of 16]\n"
-    "[FIELD4.1]\t=Bread\n"
-    "[FIELD4.2]\t=Cakes\n"
-    "[FIELD4.3]\t=$1,000\n[FIELD4.4]\t=$200\n[FIELD4.5]\t=$500\n[FIELD4.6]\t=$100\n"
-    "[FIELD4.7]\t=$1,200\n[FIELD4.8]\t=$300\n[FIELD4.9]\t=$600\n[FIELD4.10]\t=$0\n"
-    "[FIELD4.11]\t=$1,500\n[FIELD4.12]\t=$400\n[FIELD4.13]\t=$700\n[FIELD4.14]\t=$100\n"
-    "[Question 9 of 16]\n"
-    "[FIELD9.1]\t=Radio\n"
-    "[FIELD9.7]\t=$100\n[FIELD9.13]\t=$150\n[FIELD9.19]\t=$200\n"
-    "[Question 10 of 16]\n"
-    "[FIELD10.1]\t=Bank loan\n[FIELD10.4]\t=$2,000\n"
-    "[Question 11 of 16]\n"
-    "[FIELD11.1]\t=Oven\n[FIELD11.8]\t=$1,500\n"
-    // Current assets: cash and a certificate of deposit; receivable and inventory computed.
-    "[Question 12 of 16]\n"
-    "[FIELD12.1]\t=Certificate of Deposit\n"
-    "[FIELD12.5]\t=$1,635\n[FIELD12.6]\t=$1,000\n"
-    "[FIELD12.10]\t=$2,405\n[FIELD12.11]\t=$1,000\n"
-    "[FIELD12.15]\t=$2,915\n[FIELD12.16]\t=$1,000\n"
-    // Fixed assets; one depreciation typed with a minus sign.
-    "[Question 12a of 16]\n"
-    "[FIELD12a.7]\t=$2,000\n[FIELD12a.8]\t=-$200\n[FIELD12a.9]\t=$1,500\n[FIELD12a.10]\t=$100\n"
-    "[FIELD12a.13]\t=$400\n[FIELD12a.14]\t=$1,500\n[FIELD12a.15]\t=$250\n"
-    "[FIELD12a.18]\t=$600\n[FIELD12a.19]\t=$3,000\n[FIELD12a.20]\t=$400\n"
-    "[Question 12b of 16]\n"
-    "[Question 12c of 16]\n"
-    "[FIELD12c.5]\t=$400\n[FIELD12c.6]\t=$40\n"
-    "[FIELD12c.9]\t=$400\n[FIELD12c.10]\t=$80\n"
-    "[FIELD12c.13]\t=$400\n[FIELD12c.14]\t=$120\n"
-    "[Question 13 of 16]\n"
-    "[FIELD13.7]\t=$845\n[FIELD13.11]\t=$2,000\n"
-    "[FIELD13.13]\t=$1,125\n[FIELD13.17]\t=$2,000\n"
-    "[FIELD13.19]\t=$1,000\n[FIELD13.23]\t=$2,000\n"
-    "[Question 14 of 16]\n"
-    "[FIELD14.4]\t=$3,000\n[FIELD14.6]\t=$1,000\n"
-    "[FIELD14.7]\t=$3,000\n[FIELD14.9]\t=$1,000\n"
-    "[FIELD14.10]\t=$3,000\n[FIELD14.12]\t=$2,000\n"
-    // Receipts: beginning cash, then receivable collected, owner investment, loan, other.
-    "[Question 15 of 16]\n"
-    "[FIELD15.6]\t=$2,000\n"
-    "[FIELD15.7]\t=$250\n[FIELD15.8]\t=$1,000\n[FIELD15.9]\t=$0\n[FIELD15.10]\t=$50\n"
-    "[FIELD15.11]\t=$300\n[FIELD15.12]\t=$0\n[FIELD15.13]\t=$500\n[FIELD15.14]\t=$0\n"
-    "[FIELD15.15]\t=$350\n"
-    // Disbursements: purchases and capital equipment, rent, wages.
-    "[Question 15a of 16]\n"
-    "[FIELD15a.7]\t=$800\n[FIELD15a.8]\t=$1,500\n[FIELD15a.13]\t=$900\n[FIELD15a.19]\t=$1,000\n"
-    "[Question 15b of 16]\n"
-    "[FIELD15b.10]\t=$300\n[FIELD15b.17]\t=$300\n[FIELD15b.24]\t=$300\n"
-    "[Question 15c of 16]\n"
-    "[FIELD15c.11]\t=$400\n[FIELD15c.18]\t=$400\n[FIELD15c.25]\t=$450\n"
-    // Interest paid and earned.
-    "[Question 15d of 16]\n"
-    "[FIELD15d.1]\t=$20\n[FIELD15d.2]\t=$5\n[FIELD15d.3]\t=$25\n[FIELD15d.4]\t=$5\n"
-    "[FIELD15d.5]\t=$30\n[FIELD15d.6]\t=$10\n"
-    // Beginning inventory, then the end inventory of each period.
-    "[Question 15e of 16]\n"
-    "[FIELD15e.1]\t=$500\n[FIELD15e.2]\t=$600\n[FIELD15e.3]\t=$550\n[FIELD15e.4]\t=$700\n"
-    // Income taxes; depreciation is not paid out.
-    "[Question 16 of 16]\n"
-    "[FIELD16.4]\t=$50\n[FIELD16.5]\t=$100\n[FIELD16.7]\t=$60\n[FIELD16.10]\t=$70\n"
-    "[FIELD16.12]\t=$30\n";
 
 PlanStatements bakery()
 {
