@@ -1,9 +1,11 @@
 // The main planning application. "-q FILE" shows the business plan in a finished session's
 // answers file; "-ns [FILE]", or no argument, shows the main window that starts the Q&A Wizard.
 // A plain FILE (a plan opened from the file manager) is shown as a plan when it is an answers
-// form, and offered to the wizard when it is a kept session.
+// form, and offered to the wizard when it is a kept session. "--csv FOLDER FILE" writes the
+// plan's statements as CSV files without a window.
 #include "answers_file.h"
 #include "application_title.h"
+#include "csv_command.h"
 #include "home_window.h"
 #include "plan_window.h"
 
@@ -55,6 +57,13 @@ QIcon programIcon()
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && std::string(argv[1]) == "--csv") {
+        if (argc != 4) {
+            std::fprintf(stderr, "Usage: QUORVAPP.EXE --csv FOLDER ANSWERS_FILE\n");
+            return 2;
+        }
+        return runCsvCommand(argv[2], argv[3]);
+    }
     if (!core::requireGraphicalDisplay("QUORVAPP.EXE"))
         return 1;
     QApplication app(argc, argv);
@@ -65,7 +74,8 @@ int main(int argc, char* argv[])
 
     const auto request = core::parseMainApplicationArguments(argumentsAfterProgramName(app.arguments()));
     if (!request) {
-        std::fprintf(stderr, "Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE] | QUORVAPP.EXE PLAN_FILE\n");
+        std::fprintf(stderr, "Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE] | QUORVAPP.EXE PLAN_FILE\n"
+                             "       QUORVAPP.EXE --csv FOLDER ANSWERS_FILE\n");
         return 2;
     }
     const QString file = QString::fromStdString(request->sessionFile);

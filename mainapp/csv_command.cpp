@@ -1,0 +1,64 @@
+#include "csv_command.h"
+
+#include "core/answers_form.h"
+#include "core/plan_csv.h"
+#include "core/plan_reader.h"
+#include "core/plan_statements.h"
+#include "core/runtime_error.h"
+#include "core/text_file.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string problemText(const core::PlanProblem& problem)
+{
+    switch (problem.kind) {
+    case core::PlanProblem::Kind::MissingBlock:
+        return "the answers of " + problem.block + " are missing";
+    case core::PlanProblem::Kind::NotAnAmount:
+        return problem.block + ": " + problem.key + " \"" + problem.value
+            + "\" is not an amount and counts as 0";
+    case core::PlanProblem::Kind::UnknownKey:
+        return problem.block + ": " + problem.key + " names no figure of the plan and is left out";
+    }
+    return {};
+}
+
+const char* formProblemText(core::AnswersFormProblem problem)
+{
+    switch (problem) {
+    case core::AnswersFormProblem::Empty:
+        return "it holds no answers";
+    case core::AnswersFormProblem::NotText:
+        return "it holds binary data, not text";
+    case core::AnswersFormProblem::NoCaption:
+        return "it does not begin with a page caption such as [Question 1 of 16]";
+    case core::AnswersFormProblem::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+int runCsvCommand(const std::string& folder, const std::string& answersFile)
+{
+    try {
+        const core::AnswersForm form = core::parseAnswersForm(core::readFileBytes(answersFile));
+        if (form.problem != core::AnswersFormProblem::None) {
+            std::fprintf(stderr, "QUORVAPP.EXE: the file '%s' is not an answers file: %s.\n",
+                         answersFile.c_str(), formProblemText(form.problem));
+            return 1;
+        }
+        const core::Plan plan = core::readPlan(form.blocks);
+        for (const core::PlanProblem& problem : plan.problems)
+            std::fprintf(stderr, "QUORVAPP.EXE: warning: %s.\n", problemText(problem).c_str());
+        for (const std::string& path : core::writePlanCsvFiles(plan, core::computeStatements(plan), folder))
+            std::printf("%s\n", path.c_str());
+        return 0;
+    } catch (const core::RuntimeError& error) {
+        std::fprintf(stderr, "QUORVAPP.EXE: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// "QUORVAPP.EXE --csv FOLDER ANSWERS_FILE": writes the statements of the plan in an answers
+// file as CSV files into FOLDER, without a window, so plans can be made in scripts.
+#include <string>
+
+// Runs the command; messages go to standard error. Returns the exit status: 0 when the files
+// were written (what the form could not give is reported as warnings), 1 when the answers
+// file cannot be read or is not an answers form, or a file cannot be written.
+int runCsvCommand(const std::string& folder, const std::string& answersFile);

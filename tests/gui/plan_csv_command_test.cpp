@@ -1,0 +1,109 @@
+// The main planning application's command line that writes a plan's statements as CSV files:
+// the built QUORVAPP.EXE, run without any display.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PlannerRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+PlannerRun runPlanner(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"), arguments);
+    EXPECT_TRUE(process.waitForFinished(20000));
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The answers form of the shipped example plan of an existing business.
+fs::path writeExampleForm(const fs::path& folder)
+{
+    std::string bytes;
+    for (const auto& entry : fs::directory_iterator(WIZARD_SOURCE_DIR "/program/Template/Examples"))
+        if (entry.path().filename().string().rfind("e-exq", 0) == 0)
+            bytes += fileText(entry.path());
+    const fs::path form = folder / "Harbor Street.QAW";
+    std::ofstream(form, std::ios::binary) << bytes;
+    return form;
+}
+
+TEST(PlanCsvCommand, WritesEveryStatementWithoutAWindow)
+{
+    QTemporaryDir temporary;
+    const fs::path folder = temporary.path().toStdString();
+    const fs::path form = writeExampleForm(folder);
+
+    const PlannerRun run = runPlanner({"--csv", QString::fromStdString((folder / "csv out").string()),
+                                QString::fromStdString(form.string())});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    for (const char* name : {"sales.csv", "cash_flow.csv", "balance_sheet.csv", "ratios.csv", "capital.csv"}) {
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(fs::exists(folder / "csv out" / name)) << name;
+    }
+    EXPECT_NE(fileText(folder / "csv out" / "cash_flow.csv").find("\r\nBeginning Cash Balance,48300,"),
+              std::string::npos);
+}
+
+TEST(PlanCsvCommand, ReportsWhatItCannotReadOrWrite)
+{
+    QTemporaryDir temporary;
+    const fs::path folder = temporary.path().toStdString();
+    std::ofstream(folder / "damaged.QAW", std::ios::binary)
+        << "[Question 15 of 16]\r\n[FIELD15.6]\t=lots\r\n";
+    std::ofstream(folder / "kept.QAW", std::ios::binary) << "question1=True\r\n";
+    std::ofstream(folder / "a file") << "x";
+    const QString out = QString::fromStdString((folder / "out").string());
+    const QString damaged = QString::fromStdString((folder / "damaged.QAW").string());
+
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        QString message;
+    } cases[] = {
+        {"a damaged form is written with warnings", {"--csv", out, damaged}, 0,
+         "warning: Question 15 of 16: [FIELD15.6] \"lots\" is not an amount"},
+        {"a missing file", {"--csv", out, QString::fromStdString((folder / "none.QAW").string())}, 1,
+         "File not found"},
+        {"a kept session", {"--csv", out, QString::fromStdString((folder / "kept.QAW").string())}, 1,
+         "is not an answers file"},
+        {"a folder that is a file", {"--csv", QString::fromStdString((folder / "a file").string()), damaged}, 1,
+         "a file"},
+        {"no answers file named", {"--csv", out}, 2, "Usage: QUORVAPP.EXE --csv FOLDER ANSWERS_FILE"},
+    };
+    for (const auto& c : cases) {
+        const PlannerRun run = runPlanner(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << "\n" << run.err.toStdString();
+    }
+}
+
+} // namespace
