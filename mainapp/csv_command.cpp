@@ -2,6 +2,7 @@
 
 #include "core/answers_form.h"
 #include "core/plan_csv.h"
+#include "core/plan_problem_text.h"
 #include "core/plan_reader.h"
 #include "core/plan_statements.h"
 #include "core/runtime_error.h"
@@ -10,20 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-std::string problemText(const core::PlanProblem& problem)
-{
-    switch (problem.kind) {
-    case core::PlanProblem::Kind::MissingBlock:
-        return "the answers of " + problem.block + " are missing";
-    case core::PlanProblem::Kind::NotAnAmount:
-        return problem.block + ": " + problem.key + " \"" + problem.value
-            + "\" is not an amount and counts as 0";
-    case core::PlanProblem::Kind::UnknownKey:
-        return problem.block + ": " + problem.key + " names no figure of the plan and is left out";
-    }
-    return {};
-}
 
 const char* formProblemText(core::AnswersFormProblem problem)
 {
@@ -53,7 +40,7 @@ int runCsvCommand(const std::string& folder, const std::string& answersFile)
         }
         const core::Plan plan = core::readPlan(form.blocks);
         for (const core::PlanProblem& problem : plan.problems)
-            std::fprintf(stderr, "QUORVAPP.EXE: warning: %s.\n", problemText(problem).c_str());
+            std::fprintf(stderr, "QUORVAPP.EXE: warning: %s.\n", core::describePlanProblem(problem).c_str());
         for (const std::string& path : core::writePlanCsvFiles(plan, core::computeStatements(plan), folder))
             std::printf("%s\n", path.c_str());
         return 0;
