@@ -1,0 +1,47 @@
+#pragma once
+// The business plan laid out as titled tables of named rows. This one layout is what the CSV
+// files, the plan window, the printout and the PDF show, so they never disagree on a figure,
+// a name or an order.
+#include "core/plan_model.h"
+#include "core/plan_statements.h"
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+// One cell of a table. Amounts are dollars (shown "$1,635", written 1635 in CSV); a ratio is a
+// plain number shown with two decimals; a percent is stored as a fraction (0.25 shows "25%").
+// A cell the figures do not allow (a ratio without liabilities) is Empty, never 0.
+struct PlanCell {
+    enum class Kind { Empty, Amount, Count, Ratio, Percent, Text };
+    Kind kind = Kind::Empty;
+    double value = 0;
+    std::string text;  // Text only
+
+    bool operator==(const PlanCell&) const = default;
+};
+
+struct PlanTableRow {
+    enum class Kind {
+        Item,     // a figure the owner typed, or one read from the form
+        Total,    // a sum or a result worked out from the items above it
+        Heading,  // a caption inside the table ("Receipts"); it has no cells
+    };
+    Kind kind = Kind::Item;
+    std::string label;
+    std::vector<PlanCell> cells;  // one per column
+
+    bool operator==(const PlanTableRow&) const = default;
+};
+
+struct PlanTable {
+    std::string title;                 // "Cash Flow Statement"
+    std::string fileName;              // its CSV file: "cash_flow.csv"
+    std::vector<std::string> columns;  // headings of the value columns
+    std::vector<PlanTableRow> rows;
+
+    bool operator==(const PlanTable&) const = default;
+};
+
+} // namespace core
