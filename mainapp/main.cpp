@@ -1,12 +1,14 @@
 // The main planning application. "-q FILE" shows the business plan in a finished session's
-// answers file; "-ns [FILE]", or no argument, shows the main window that starts the Q&A Wizard.
-// A plain FILE (a plan opened from the file manager) is shown as a plan when it is an answers
-// form, and offered to the wizard when it is a kept session. "--csv FOLDER FILE" writes the
-// plan's statements as CSV files without a window.
+// answers file; "-ns [FILE]" shows it too when FILE is a finished answers form, and otherwise
+// (or without any argument) the main window that starts the Q&A Wizard. A plain FILE (a plan
+// opened from the file manager) is shown as a plan when it is an answers form, and offered to
+// the wizard when it is a kept session. "--csv FOLDER FILE" and "--pdf PDF_FILE FILE" write
+// the plan as CSV files or as a PDF without a window.
 #include "answers_file.h"
 #include "application_title.h"
 #include "csv_command.h"
 #include "home_window.h"
+#include "pdf_command.h"
 #include "plan_window.h"
 
 #include "core/display_check.h"
@@ -64,34 +66,48 @@ int main(int argc, char* argv[])
         }
         return runCsvCommand(argv[2], argv[3]);
     }
-    if (!core::requireGraphicalDisplay("QUORVAPP.EXE"))
+    const bool pdfCommand = argc >= 2 && std::string(argv[1]) == "--pdf";
+    if (pdfCommand) {
+        if (argc != 4) {
+            std::fprintf(stderr, "Usage: QUORVAPP.EXE --pdf PDF_FILE ANSWERS_FILE\n");
+            return 2;
+        }
+        // The charts are drawn by widgets; a script without a display draws them offscreen.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!core::requireGraphicalDisplay("QUORVAPP.EXE")) {
         return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     // The menu entry's name, so a desktop shows this window with the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-planner"));
     QApplication::setWindowIcon(programIcon());
+    if (pdfCommand)
+        return runPdfCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     const auto request = core::parseMainApplicationArguments(argumentsAfterProgramName(app.arguments()));
     if (!request) {
         std::fprintf(stderr, "Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE] | QUORVAPP.EXE PLAN_FILE\n"
-                             "       QUORVAPP.EXE --csv FOLDER ANSWERS_FILE\n");
+                             "       QUORVAPP.EXE --csv FOLDER ANSWERS_FILE | QUORVAPP.EXE --pdf PDF_FILE ANSWERS_FILE\n");
         return 2;
     }
     const QString file = QString::fromStdString(request->sessionFile);
     const core::MainApplicationSwitch which =
         request->switchGiven ? request->which : core::switchForOpenedFile(firstLineOf(file).toStdString());
 
-    if (which == core::MainApplicationSwitch::NoAnswers) {
+    // A session the wizard left unfinished goes back to the home window; one that was finished
+    // (its file now holds the answers form) is the plan itself.
+    if (which == core::MainApplicationSwitch::NoAnswers
+        && (file.isEmpty() || !loadAnswersFile(file).error.isEmpty())) {
         HomeWindow home(file);
         home.show();
         return app.exec();
     }
 
-    const LoadedAnswers answers = loadAnswersFile(file);
-    PlanWindow plan(file, answers.blocks);
+    PlanWindow plan(file);
     plan.show();
-    if (!answers.error.isEmpty())
-        QMessageBox::warning(&plan, applicationTitle(), answers.error);
+    if (!plan.content().error.isEmpty())
+        QMessageBox::warning(&plan, applicationTitle(), plan.content().error);
     return app.exec();
 }

@@ -1,26 +1,31 @@
 #pragma once
-// The window that shows a finished business plan: one section per page of the wizard, its
-// caption as a heading and its answers as a two-column table.
-#include "core/answers_form.h"
+// The window that shows a finished business plan: the plan document with its statements and
+// charts, and the File menu that prints it or exports it as PDF or CSV.
+#include "plan_content.h"
 
 #include <QMainWindow>
 
-#include <vector>
-
-class QGridLayout;
-class QVBoxLayout;
+class QTextBrowser;
 
 class PlanWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The sections come in question order (see core::sortByCaption). `blocks` may be empty
-    // (a file that could not be read): the window then says so.
-    PlanWindow(const QString& answersFile, std::vector<core::AnswerBlock> blocks,
-               QWidget* parent = nullptr);
+    // Shows the plan of the answers file at `answersFile`. A file that cannot be read leaves
+    // the window saying why, with nothing to print or export.
+    explicit PlanWindow(const QString& answersFile, QWidget* parent = nullptr);
+
+    const PlanContent& content() const { return content_; }
 
 private:
-    static QWidget* header(const QString& answersFile, std::size_t sections);
-    // The section's table (its layout), or nothing for a page without answers.
-    static QGridLayout* addSection(QVBoxLayout* layout, const core::AnswerBlock& block);
-    static QGridLayout* answersTable(const core::AnswerBlock& block);
+    void buildMenus();
+    void exportPdf();
+    void exportCsv();
+    void print();
+    // Where an export is offered first: beside the answers file, named after it.
+    QString suggestedPath(const QString& suffix) const;
+    void tellSaved(const QString& what);
+    void tellFailed(const QString& message);
+
+    PlanContent content_;
+    QTextBrowser* view_;
 };

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgtest-dev googletest clang libclang-rt-dev
-          fonts-dejavu-core xvfb xauth dpkg-dev file desktop-file-utils)
+          fonts-dejavu-core xvfb xauth dpkg-dev file desktop-file-utils
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,31 @@
+#pragma once
+// Everything the main planning application shows or writes of one answers file: the plan read
+// from it, its statements, its tables named with the wizard's own labels, and what could not be
+// read. The plan window, the PDF and the CSV files all start from this.
+#include "answers_file.h"
+#include "plan_document.h"
+
+#include "core/plan_model.h"
+#include "core/plan_statements.h"
+#include "core/plan_tables.h"
+
+#include <QString>
+
+#include <vector>
+
+struct PlanContent {
+    QString answersFile;
+    QString error;  // why the file could not be read as an answers form; empty when it was
+    core::Plan plan;
+    core::PlanStatements statements;
+    std::vector<core::PlanTable> tables;
+    std::vector<std::string> periodHeadings;
+};
+
+// Reads the answers file at `path` and works out its plan. A file that cannot be read gives an
+// error and an empty plan; a damaged form gives every figure it holds and its problems.
+PlanContent loadPlanContent(const QString& path);
+
+// The plan document's content: the title, the problems as sentences, the tables and the charts
+// drawn as pictures at `devicePixelRatio` (2 for paper, the screen's own for the window).
+PlanDocumentContent planDocumentContent(const PlanContent& content, qreal devicePixelRatio);

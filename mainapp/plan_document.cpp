@@ -1,0 +1,108 @@
+#include "plan_document.h"
+
+#include "core/plan_cell_text.h"
+
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+using RowKind = core::PlanTableRow::Kind;
+
+const QString kInk = QStringLiteral("#1f3a5f");
+const QString kRule = QStringLiteral("#c5d0de");
+
+QString escaped(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+QString figureUrl(const PlanFigure& figure)
+{
+    return QStringLiteral("chart:%1.png").arg(figure.name);
+}
+
+QString cellHtml(const core::PlanCell& cell, bool total)
+{
+    const bool negative = cell.kind != core::PlanCell::Kind::Text
+        && cell.kind != core::PlanCell::Kind::Empty && cell.value < 0;
+    const bool text = cell.kind == core::PlanCell::Kind::Text;
+    QString style = QStringLiteral("padding: 2px 6px;");
+    if (negative)
+        style += QStringLiteral(" color: #c00000;");
+    if (total)
+        style += QStringLiteral(" font-weight: bold; background-color: #eef2f7;");
+    return QStringLiteral("<td align=\"%1\" style=\"%2\">%3</td>")
+        .arg(text ? QStringLiteral("left") : QStringLiteral("right"), style,
+             escaped(core::planCellText(cell)));
+}
+
+QString rowHtml(const core::PlanTableRow& row, int columns)
+{
+    if (row.kind == RowKind::Heading)
+        return QStringLiteral("<tr><td colspan=\"%1\" style=\"padding: 6px 6px 2px 6px; font-weight: bold;"
+                              " color: %2;\">%3</td></tr>")
+            .arg(columns + 1).arg(kInk, escaped(row.label));
+    const bool total = row.kind == RowKind::Total;
+    QString html = QStringLiteral("<tr><td style=\"padding: 2px 6px;%1\">%2</td>")
+                       .arg(total ? QStringLiteral(" font-weight: bold; background-color: #eef2f7;") : QString(),
+                            escaped(row.label));
+    for (const core::PlanCell& cell : row.cells)
+        html += cellHtml(cell, total);
+    for (auto missing = static_cast<int>(row.cells.size()); missing < columns; ++missing)
+        html += QStringLiteral("<td></td>");
+    return html + QStringLiteral("</tr>");
+}
+
+QString tableHtml(const core::PlanTable& table)
+{
+    const int columns = static_cast<int>(table.columns.size());
+    QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>").arg(kInk, escaped(table.title));
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\""
+                           " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(kRule);
+    html += QStringLiteral("<thead><tr style=\"background-color: #e4eaf2;\"><th></th>");
+    for (const std::string& heading : table.columns)
+        html += QStringLiteral("<th align=\"right\" style=\"padding: 3px 6px; color: %1;\">%2</th>")
+                    .arg(kInk, escaped(heading));
+    html += QStringLiteral("</tr></thead>");
+    for (const core::PlanTableRow& row : table.rows)
+        html += rowHtml(row, columns);
+    return html + QStringLiteral("</table>");
+}
+
+QString problemsHtml(const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return {};
+    QString html = QStringLiteral("<p style=\"color: #c00000; font-weight: bold;\">Not everything in the answers"
+                                  " file could be read. Figures that could not be read count as $0:</p><ul>");
+    for (const QString& problem : problems)
+        html += QStringLiteral("<li style=\"color: #c00000;\">%1.</li>").arg(problem.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+} // namespace
+
+QString planDocumentHtml(const PlanDocumentContent& content)
+{
+    QString html = QStringLiteral("<html><body><h1 style=\"color: %1;\">%2</h1>"
+                                  "<p style=\"color: #555555;\">Business Plan</p>")
+                       .arg(kInk, content.title.toHtmlEscaped());
+    html += problemsHtml(content.problems);
+    for (const core::PlanTable& table : content.tables) {
+        html += tableHtml(table);
+        for (const PlanFigure& figure : content.figures)
+            if (figure.afterTable == table.fileName)
+                html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\"></p>")
+                            .arg(figureUrl(figure))
+                            .arg(qRound(figure.image.deviceIndependentSize().width()));
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& content)
+{
+    for (const PlanFigure& figure : content.figures)
+        document.addResource(QTextDocument::ImageResource, QUrl(figureUrl(figure)), figure.image);
+    document.setHtml(planDocumentHtml(content));
+}

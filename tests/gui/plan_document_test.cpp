@@ -1,0 +1,116 @@
+// The plan document, the one layout of the plan window, the printout and the PDF: what it
+// holds, and the PDF written from it as a reader's program reads it back.
+#include "pdf_text.h"
+
+#include "mainapp/plan_document.h"
+#include "mainapp/plan_printing.h"
+
+#include <QRegularExpression>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Cell = core::PlanCell;
+using Row = core::PlanTableRow;
+
+Cell amount(double value) { return {Cell::Kind::Amount, value, ""}; }
+
+PlanDocumentContent cashFlowPlan()
+{
+    core::PlanTable cashFlow{"Cash Flow Statement", "cash_flow.csv", {"Jan 2025", "Feb 2025"}, {}};
+    cashFlow.rows = {
+        {Row::Kind::Item, "Beginning Cash Balance", {amount(5000), amount(4635)}},
+        {Row::Kind::Heading, "Receipts", {}},
+        {Row::Kind::Item, "Cash Sales", {amount(1635), amount(2100)}},
+        {Row::Kind::Total, "Net Cash Flow", {amount(-365), amount(1200)}},
+        {Row::Kind::Total, "Ending Cash Balance", {amount(4635), amount(5835)}},
+    };
+    core::PlanTable ratios{"Ratios", "ratios.csv", {"Year 1"}, {}};
+    ratios.rows = {{Row::Kind::Item, "Current Ratio", {Cell{}}}};
+    QImage chart(QSize(400, 200), QImage::Format_RGB32);
+    chart.fill(Qt::darkBlue);
+    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios}, {{"cash_flow.csv", "cash", chart}}};
+}
+
+TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
+{
+    QTextDocument document;
+    fillPlanDocument(document, cashFlowPlan());
+    const QString text = document.toPlainText();
+
+    QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan 2025", "Feb 2025",
+                         "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
+                         "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835", "Ratios",
+                         "Current Ratio"};
+    qsizetype at = 0;
+    for (const QString& expected : order) {
+        const qsizetype found = text.indexOf(expected, at);
+        ASSERT_GE(found, 0) << expected.toStdString() << " missing after position " << at << " in:\n"
+                            << text.toStdString();
+        at = found + expected.size();
+    }
+    // An empty cell is blank, never "$0".
+    EXPECT_FALSE(text.mid(text.indexOf("Current Ratio")).contains("$0"));
+
+    const QString html = planDocumentHtml(cashFlowPlan());
+    EXPECT_LT(html.indexOf("Ending Cash Balance"), html.indexOf("chart:cash.png"));
+    EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios"));
+    const QImage kept = document.resource(QTextDocument::ImageResource, QUrl("chart:cash.png")).value<QImage>();
+    EXPECT_EQ(kept.size(), QSize(400, 200));
+}
+
+TEST(PlanDocument, SaysWhatCouldNotBeReadBeforeTheFigures)
+{
+    PlanDocumentContent content = cashFlowPlan();
+    content.problems = {QStringLiteral("Question 15 of 16: [FIELD15.7] \"lots\" is not an amount and counts as 0")};
+    QTextDocument document;
+    fillPlanDocument(document, content);
+    const QString text = document.toPlainText();
+    const qsizetype problem = text.indexOf("[FIELD15.7] \"lots\" is not an amount and counts as 0.");
+    ASSERT_GE(problem, 0) << text.toStdString();
+    EXPECT_LT(problem, text.indexOf("Cash Flow Statement"));
+}
+
+TEST(PlanDocument, NamesAndFiguresAreTextNotMarkup)
+{
+    PlanDocumentContent content = cashFlowPlan();
+    content.title = QStringLiteral("Smith & <Sons>");
+    content.tables[0].rows[0].label = "<b>Opening</b> cash";
+    QTextDocument document;
+    fillPlanDocument(document, content);
+    EXPECT_TRUE(document.toPlainText().contains("Smith & <Sons>"));
+    EXPECT_TRUE(document.toPlainText().contains("<b>Opening</b> cash"));
+}
+
+TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Brightside.pdf");
+    QTextDocument document;
+    fillPlanDocument(document, cashFlowPlan());
+    ASSERT_EQ(writePlanPdf(document, path, "Brightside Pet Grooming"), QString());
+
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains("Brightside Pet Grooming")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Ending Cash Balance +\\$4,635 +\\$5,835"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Net Cash Flow +-\\$365 +\\$1,200"))) << text.toStdString();
+}
+
+TEST(PlanPdf, AFolderThatDoesNotExistIsReported)
+{
+    QTemporaryDir folder;
+    QTextDocument document;
+    fillPlanDocument(document, cashFlowPlan());
+
+    const QString missing = folder.filePath("no such folder/plan.pdf");
+    const QString message = writePlanPdf(document, missing, "Brightside Pet Grooming");
+    EXPECT_TRUE(message.startsWith("The PDF file '" + missing + "' could not be written: ")) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+} // namespace
