@@ -1,65 +1,23 @@
 // The main planning application's command line that writes a plan's statements as CSV files:
 // the built QUORVAPP.EXE, run without any display.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "planner_fixture.h"
+
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct PlannerRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-PlannerRun runPlanner(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"), arguments);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The answers form of the shipped example plan of an existing business.
-fs::path writeExampleForm(const fs::path& folder)
-{
-    std::string bytes;
-    for (const auto& entry : fs::directory_iterator(WIZARD_SOURCE_DIR "/program/Template/Examples"))
-        if (entry.path().filename().string().rfind("e-exq", 0) == 0)
-            bytes += fileText(entry.path());
-    const fs::path form = folder / "Harbor Street.QAW";
-    std::ofstream(form, std::ios::binary) << bytes;
-    return form;
-}
+using planner::fileText;
+using planner::runPlanner;
 
 TEST(PlanCsvCommand, WritesEveryStatementWithoutAWindow)
 {
     QTemporaryDir temporary;
     const fs::path folder = temporary.path().toStdString();
-    const fs::path form = writeExampleForm(folder);
+    const fs::path form = planner::writeExampleForm(folder, "e-ex", "Harbor Street.QAW");
 
-    const PlannerRun run = runPlanner({"--csv", QString::fromStdString((folder / "csv out").string()),
+    const planner::Run run = runPlanner({"--csv", QString::fromStdString((folder / "csv out").string()),
                                 QString::fromStdString(form.string())});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -100,7 +58,7 @@ TEST(PlanCsvCommand, ReportsWhatItCannotReadOrWrite)
         {"no answers file named", {"--csv", out}, 2, "Usage: QUORVAPP.EXE --csv FOLDER ANSWERS_FILE"},
     };
     for (const auto& c : cases) {
-        const PlannerRun run = runPlanner(c.arguments);
+        const planner::Run run = runPlanner(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << c.name << "\n" << run.err.toStdString();
     }

@@ -1,0 +1,157 @@
+// The plan window as the owner meets it after Finish: the plan of the example answers with
+// its statements, the File menu's exports driven by keys, and the answers files it cannot read.
+#include "modal_answer.h"
+#include "pdf_text.h"
+#include "planner_fixture.h"
+
+#include "mainapp/plan_window.h"
+
+#include "core/plan_cell_text.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlanWindowTest : public ::testing::Test {
+protected:
+    QString examplePlan(const std::string& prefix = "e-ex")
+    {
+        return QString::fromStdString(
+            planner::writeExampleForm(folder_.path().toStdString(), prefix, "Harbor Street.QAW").string());
+    }
+
+    QString shownText(PlanWindow& window)
+    {
+        return window.findChild<QTextBrowser*>()->toPlainText();
+    }
+
+    // Opens the File menu with its access key and picks an entry with the entry's access key.
+    void pickFromFileMenu(PlanWindow& window, char entryKey)
+    {
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QMenu* menu = window.menuBar()->findChild<QMenu*>();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, entryKey);
+    }
+
+    // Types a path into the file dialog's name box and presses Enter.
+    static void typePath(QWidget* dialog, const QString& path)
+    {
+        QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
+{
+    PlanWindow window(examplePlan());
+    window.show();
+    ASSERT_EQ(window.content().error, QString());
+    EXPECT_TRUE(window.content().plan.problems.empty());
+    const QString text = shownText(window);
+    qsizetype at = 0;
+    for (const char* part : {"Harbor Street Hardware", "Sales", "Capital", "Balance Sheet", "Cash Flow",
+                             "Ending Cash Balance"}) {
+        const qsizetype found = text.indexOf(QString::fromLatin1(part), at);
+        EXPECT_GE(found, 0) << part << " missing after " << at;
+        at = std::max(at, found);
+    }
+    const double lastEndingCash = window.content().statements.cashFlow.back().endingCash;
+    const QString ending = QString::fromStdString(core::planCellText({core::PlanCell::Kind::Amount, lastEndingCash, ""}));
+    EXPECT_TRUE(text.contains(ending)) << ending.toStdString();
+    EXPECT_TRUE(window.windowTitle().startsWith("Harbor Street.QAW - "));
+}
+
+TEST_F(PlanWindowTest, ExportsThePdfChosenWithTheKeyboard)
+{
+    PlanWindow window(examplePlan());
+    window.show();
+    const QString pdf = folder_.filePath("For the bank.pdf");
+    answerNextModal([&](QWidget* dialog) { typePath(dialog, pdf); });
+    pickFromFileMenu(window, 'p');
+
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(pdfText(pdf).contains("Harbor Street Hardware"));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("For the bank.pdf"));
+}
+
+TEST_F(PlanWindowTest, ExportsEveryStatementAsCsvIntoTheChosenFolder)
+{
+    PlanWindow window(examplePlan());
+    window.show();
+    const QString out = folder_.filePath("statements");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("statements"));
+    answerNextModal([&](QWidget* dialog) { typePath(dialog, out); });
+    pickFromFileMenu(window, 'c');
+
+    for (const core::PlanTable& table : window.content().tables)
+        EXPECT_TRUE(QFileInfo::exists(out + "/" + QString::fromStdString(table.fileName))) << table.fileName;
+}
+
+TEST_F(PlanWindowTest, ACancelledExportWritesNothing)
+{
+    PlanWindow window(examplePlan());
+    window.show();
+    answerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"Harbor Street.QAW"});
+}
+
+TEST_F(PlanWindowTest, ADamagedFormShowsWhatItCouldReadAndSaysWhatItCouldNot)
+{
+    const QString path = folder_.filePath("damaged.QAW");
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("[Question 1 of 16]\r\n[FIELD1.1]\t=Retail\r\n[FIELD1.2]\t=New Business\r\n"
+                  "[FIELD1.5]\t=Corner Cafe\r\n[Question 15 of 16]\r\n[FIELD15.6]\t=lots\r\n[FIELD15.99x]\t=5\r\n");
+    damaged.close();
+
+    PlanWindow window(path);
+    window.show();
+    const QString text = shownText(window);
+    EXPECT_TRUE(text.contains("Corner Cafe"));
+    EXPECT_TRUE(text.contains("Not everything in the answers file could be read"));
+    EXPECT_TRUE(text.contains("\"lots\" is not an amount")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Cash Flow"));
+}
+
+TEST_F(PlanWindowTest, AFileThatIsNoAnswersFormIsNamedAndNothingCanBeExported)
+{
+    const struct {
+        const char* what;
+        QString path;
+        const char* message;
+    } cases[] = {
+        {"missing", folder_.filePath("gone.QAW"), "could not be opened: it does not exist"},
+        {"kept session", folder_.filePath("kept.QAW"), "is not an answers file"},
+    };
+    QFile kept(folder_.filePath("kept.QAW"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("question1=True\r\n");
+    kept.close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanWindow window(c.path);
+        EXPECT_TRUE(window.content().error.contains(c.path));
+        EXPECT_TRUE(shownText(window).contains(QString::fromLatin1(c.message))) << shownText(window).toStdString();
+        for (QAction* action : window.menuBar()->findChild<QMenu*>()->actions())
+            if (action->text().startsWith("Export") || action->text().contains("rint"))
+                EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// What the main planning application's tests share: the built QUORVAPP.EXE run as a script
+// runs it (without any display), and answers forms made from the shipped example answers.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace planner {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+inline Run runPlanner(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+inline std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The answers form of a shipped example plan: "e-ex" for the existing business (Harbor Street
+// Hardware), "e-nx" for the new one (Brightside Pet Grooming), written as `name` in `folder`.
+inline std::filesystem::path writeExampleForm(const std::filesystem::path& folder, const std::string& prefix,
+                                              const std::string& name)
+{
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(WIZARD_SOURCE_DIR "/program/Template/Examples"))
+        if (entry.path().filename().string().rfind(prefix + "q", 0) == 0)
+            bytes += fileText(entry.path());
+    const std::filesystem::path form = folder / name;
+    std::ofstream(form, std::ios::binary) << bytes;
+    return form;
+}
+
+} // namespace planner
