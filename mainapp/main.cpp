@@ -4,9 +4,9 @@
 // opened from the file manager) is shown as a plan when it is an answers form, and offered to
 // the wizard when it is a kept session. "--csv FOLDER FILE" and "--pdf PDF_FILE FILE" write
 // the plan as CSV files or as a PDF without a window.
-#include "answers_file.h"
 #include "application_title.h"
 #include "csv_command.h"
+#include "first_window.h"
 #include "home_window.h"
 #include "pdf_command.h"
 #include "plan_window.h"
@@ -16,7 +16,6 @@
 #include "core/program_folder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStringList>
@@ -34,16 +33,6 @@ std::vector<std::string> argumentsAfterProgramName(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i)
         args.push_back(arguments[i].toStdString());
     return args;
-}
-
-// The start of a plan opened without a switch, enough to tell a kept session from an answers
-// form; empty when the file cannot be read (the plan window then says why).
-QString firstLineOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readLine(4096));
 }
 
 // The program icon the build draws into the program folder, the same one the wizard shows.
@@ -93,13 +82,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString file = QString::fromStdString(request->sessionFile);
-    const core::MainApplicationSwitch which =
-        request->switchGiven ? request->which : core::switchForOpenedFile(firstLineOf(file).toStdString());
-
-    // A session the wizard left unfinished goes back to the home window; one that was finished
-    // (its file now holds the answers form) is the plan itself.
-    if (which == core::MainApplicationSwitch::NoAnswers
-        && (file.isEmpty() || !loadAnswersFile(file).error.isEmpty())) {
+    if (firstWindowFor(*request) == FirstWindow::Home) {
         HomeWindow home(file);
         home.show();
         return app.exec();
