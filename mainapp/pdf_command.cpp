@@ -14,11 +14,10 @@ int runPdfCommand(const QString& pdfFile, const QString& answersFile)
         std::fprintf(stderr, "QUORVAPP.EXE: %s\n", qPrintable(content.error));
         return 1;
     }
-    const PlanDocumentContent document = planDocumentContent(content, 2);
-    for (const QString& problem : document.problems)
+    for (const QString& problem : content.problems)
         std::fprintf(stderr, "QUORVAPP.EXE: warning: %s.\n", qPrintable(problem));
     QTextDocument paper;
-    fillPlanDocument(paper, document);
+    fillPlanDocument(paper, planDocumentContent(content, 2));
     const QString error = writePlanPdf(paper, pdfFile, QString::fromStdString(content.plan.business.name));
     if (!error.isEmpty()) {
         std::fprintf(stderr, "QUORVAPP.EXE: %s\n", qPrintable(error));

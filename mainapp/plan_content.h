@@ -10,6 +10,7 @@
 #include "core/plan_tables.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,6 +21,9 @@ struct PlanContent {
     core::PlanStatements statements;
     std::vector<core::PlanTable> tables;
     std::vector<std::string> periodHeadings;
+    // What could not be read, of the form and of the wizard's own label files, one sentence
+    // each without its full stop.
+    QStringList problems;
 };
 
 // Reads the answers file at `path` and works out its plan. A file that cannot be read gives an
