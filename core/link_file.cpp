@@ -62,6 +62,7 @@ FieldDefinition parseLine(std::string_view line, bool customType, std::string_vi
     definition.maxLength = readMaxLength(column(5), sourceName, lineNumber);
     definition.rule.MinValue = column(6);
     definition.rule.MaxValue = line.substr(tabs[5] + 1);
+    definition.label = line.substr(0, tabs[0]);
     return definition;
 }
 

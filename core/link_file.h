@@ -27,6 +27,9 @@ struct FieldDefinition {
     // of a number, rounded ties to even); 0 means no limit.
     Long maxLength = 0;
     FieldRule rule;  // columns 4, 6 and 7
+    // Column 1: free text naming the field ("Year 1, Cash - Checking"). The wizard does not
+    // read it; the main planning application names the plan's rows by it.
+    std::string label;
 };
 
 constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();

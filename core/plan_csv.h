@@ -1,9 +1,8 @@
 #pragma once
-// The statements of a plan as CSV files a spreadsheet opens: one file per statement, UTF-8,
-// lines ended by CR LF, amounts as plain numbers (no "$", no thousands separators) so the
-// spreadsheet can compute with them.
-#include "core/plan_model.h"
-#include "core/plan_statements.h"
+// The tables of a plan as CSV files a spreadsheet opens: one file per table, UTF-8, lines
+// ended by CR LF, amounts and ratios as plain numbers (no "$", no thousands separators, a
+// percent as its number of percent) so the spreadsheet can compute with them.
+#include "core/plan_tables.h"
 
 #include <string>
 #include <vector>
@@ -11,23 +10,21 @@
 namespace core {
 
 struct CsvFile {
-    std::string name;  // "cash_flow.csv"
+    std::string name;  // the table's file name: "cash_flow.csv"
     std::string text;
 };
 
-// Headings of the period columns: "Last Year", "This Year", "Projection 1", ... for an
-// existing business, "Month 1" to "Month 12" for a new one; of the balance-sheet years:
-// "Last Year", "This Year", "Projection 1", ... or "Year 1", "Year 2", ...
-std::vector<std::string> periodHeadings(const Plan& plan);
-std::vector<std::string> yearHeadings(const Plan& plan);
+// A first line with the column headings after an empty cell, then one line per row: its
+// label, then its cells (a heading row has its label only; an empty cell is empty).
+CsvFile planCsvFile(const PlanTable& table);
 
-// Sales, cash flow, balance sheet, ratios and capital, in that order.
-std::vector<CsvFile> planCsvFiles(const Plan& plan, const PlanStatements& statements);
+// One file per table, in the tables' order.
+std::vector<CsvFile> planCsvFiles(const std::vector<PlanTable>& tables);
 
 // Writes every file of planCsvFiles into `folder`, creating the folder when it does not exist,
 // each file written whole or not at all. Returns the paths written. Throws core::RuntimeError
 // when a file cannot be written.
-std::vector<std::string> writePlanCsvFiles(const Plan& plan, const PlanStatements& statements,
+std::vector<std::string> writePlanCsvFiles(const std::vector<PlanTable>& tables,
                                            const std::string& folder);
 
 } // namespace core

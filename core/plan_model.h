@@ -40,6 +40,8 @@ struct BusinessFacts {
     int yearsOfProjection = 0;   // Question 3
     int productCount = 0;
     int advertisingMediaCount = 0;
+    int segmentCount = 0;        // Question 3: market segments
+    int targetMarketCount = 0;   // Question 3: target markets
     std::vector<std::string> submission;  // Question 2's eight lines: date, to, attention, ...
 };
 
@@ -56,6 +58,28 @@ struct NamedAmount {
     double amount = 0;
 
     bool operator==(const NamedAmount&) const = default;
+};
+
+// Question 8: a type of customer and the two statistics that describe it.
+struct CustomerType {
+    std::string name;
+    std::string identifyingCharacteristic;
+    std::string spendingIdentifier;
+
+    bool operator==(const CustomerType&) const = default;
+};
+
+// Questions 5 to 8a: the market of the business and its customers, by year. Percentages are
+// fractions (25% is 0.25).
+struct MarketRows {
+    std::vector<PlanRow> segments;           // Question 5: sales of each market segment
+    std::vector<PlanRow> targetMarkets;      // Question 6: each one's share of total sales
+    std::vector<double> targetedPopulation;  // Question 7: one per row of targetMarkets
+    std::vector<CustomerType> customerTypes; // Question 8: its three types
+    // Question 8a: six rows named by Question 8's statistics (each type's identifying
+    // characteristic, then its spending identifier): counts in rows 0, 2 and 4, amounts in
+    // rows 1, 3 and 5.
+    std::vector<PlanRow> customerStatistics;
 };
 
 // Rows of the balance sheet at the end of each year. Fixed and other assets come in pairs: the
@@ -92,8 +116,10 @@ struct CashFlowRows {
 struct Plan {
     BusinessFacts business;
     int periods = 0;  // columns of the sales and cash-flow pages: months or years
-    int years = 0;    // columns of the balance-sheet pages
+    int years = 0;    // columns of the balance-sheet pages and of Question 5
+    int marketYears = 0;  // columns of Questions 6 and 8a: the years without this year
     std::vector<ProductSales> sales;
+    MarketRows market;
     std::vector<PlanRow> advertising;
     std::vector<NamedAmount> capitalSources;
     std::vector<NamedAmount> capitalUses;

@@ -2,9 +2,10 @@
 
 #include "core/ascii_text.h"
 #include "core/numbers.h"
+#include "core/period_columns.h"
+#include "core/plan_grid_pages.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <set>
 
@@ -12,83 +13,21 @@ namespace core {
 
 namespace {
 
-// The most columns a grid page has: twelve months of a new business (an existing business has
-// at most five projection years plus last year and this year).
-constexpr int kMaxColumns = 12;
-
-// Which rows of a grid page carry saved cells, as bits (row 0 is bit 0). Cells that show a
-// computed figure, or that only the first column asks for, have no tag and are not saved.
-using RowSet = std::uint16_t;
-constexpr RowSet allRows(int count) { return static_cast<RowSet>((1u << count) - 1); }
-constexpr RowSet withoutRows(int count, RowSet left) { return allRows(count) & ~left; }
-
-// How a grid page saves its answers: its row-name boxes first (tags 1 to `names`), then its
-// saved cells column by column, each column from top to bottom.
-struct GridLayout {
-    std::string_view stem;
-    int names;
-    int rows;
-    RowSet firstColumn;
-    RowSet laterColumnsExisting;
-    RowSet laterColumnsNew;
-};
-
-// Question 12's rows: Cash - Checking, Accounts Receivable, Inventory, then four named rows;
-// the two computed rows are entered only in the later years of a new business.
-constexpr RowSet kQuestion12Computed = 0b110;
-
-constexpr GridLayout kGrids[] = {
-    {"4", 2, 4, allRows(4), allRows(4), allRows(4)},
-    {"4a", 2, 4, allRows(4), allRows(4), allRows(4)},
-    {"4b", 2, 4, allRows(4), allRows(4), allRows(4)},
-    {"4c", 2, 4, allRows(4), allRows(4), allRows(4)},
-    {"4d", 2, 4, allRows(4), allRows(4), allRows(4)},
-    {"9", 6, 6, allRows(6), allRows(6), allRows(6)},
-    {"10", 3, 3, allRows(3), 0, 0},
-    {"11", 7, 7, allRows(7), 0, 0},
-    {"12", 4, 7, withoutRows(7, kQuestion12Computed), withoutRows(7, kQuestion12Computed),
-     allRows(7)},
-    // Leasehold improvements are entered in the first year only.
-    {"12a", 6, 6, allRows(6), withoutRows(6, 1), withoutRows(6, 1)},
-    {"12b", 6, 6, allRows(6), allRows(6), allRows(6)},
-    {"12c", 4, 4, allRows(4), allRows(4), allRows(4)},
-    {"13", 6, 6, allRows(6), allRows(6), allRows(6)},
-    {"14", 3, 3, allRows(3), allRows(3), allRows(3)},
-    // The beginning cash balance and the beginning inventory: first column only.
-    {"15", 5, 5, allRows(5), withoutRows(5, 1), withoutRows(5, 1)},
-    {"15a", 6, 6, allRows(6), allRows(6), allRows(6)},
-    {"15b", 7, 7, allRows(7), allRows(7), allRows(7)},
-    {"15c", 7, 7, allRows(7), allRows(7), allRows(7)},
-    {"15d", 0, 2, allRows(2), allRows(2), allRows(2)},
-    {"15e", 0, 2, allRows(2), withoutRows(2, 1), withoutRows(2, 1)},
-    {"16", 3, 3, allRows(3), allRows(3), allRows(3)},
-};
-
 // Pages whose fields have fixed tags, with their field names ("x" is Question 3a's one field).
-// Pages the plan does not read (markets, customers) have no entry here and accept any field.
 const std::map<std::string, std::vector<std::string>, std::less<>> kFixedPages = {
     {"1", {"1", "2", "3", "4", "5", "6"}},
     {"2", {"1", "2", "3", "4", "5", "6", "7", "8"}},
     {"3", {"1", "2", "3", "4", "5"}},
     {"3a", {"x"}},
+    {"7", {"1", "2", "3", "4", "5", "6"}},
+    {"8", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
 };
-constexpr std::string_view kUnreadPages[] = {"5", "6", "7", "8", "8a"};
-
-const GridLayout* gridOf(std::string_view stem)
-{
-    for (const GridLayout& grid : kGrids)
-        if (grid.stem == stem)
-            return &grid;
-    return nullptr;
-}
 
 bool isKnownField(std::string_view stem, std::string_view field)
 {
-    if (std::find(std::begin(kUnreadPages), std::end(kUnreadPages), stem) != std::end(kUnreadPages))
-        return true;
     if (const auto fixed = kFixedPages.find(stem); fixed != kFixedPages.end())
         return std::find(fixed->second.begin(), fixed->second.end(), field) != fixed->second.end();
-    return gridOf(stem) && !field.empty()
+    return gridPage(stem) && !field.empty()
         && std::all_of(field.begin(), field.end(), [](char c) { return isDigit(c); })
         && field.front() != '0' && field.size() <= 4;
 }
@@ -126,16 +65,20 @@ public:
     Plan read()
     {
         readBusiness();
-        for (const GridLayout& layout : kGrids)
-            grids_[std::string(layout.stem)] = readGrid(layout);
-        plan_.periods = expectedPeriods();
-        plan_.years = expectedYears();
+        for (const GridPage& page : gridPages())
+            grids_[std::string(page.stem)] = readGrid(page);
+        plan_.periods = expectedColumns(ColumnLayout::Monthly);
+        plan_.years = expectedColumns(ColumnLayout::YearEnd);
+        plan_.marketYears = expectedColumns(ColumnLayout::ShortYearEnd);
         for (const std::string stem : {"4", "4a", "4b", "4c", "4d", "9", "15", "15a", "15b",
                                        "15c", "15d", "15e", "16"})
             plan_.periods = std::max(plan_.periods, grids_[stem].columns);
-        for (const std::string stem : {"12", "12a", "12b", "12c", "13", "14"})
+        for (const std::string stem : {"5", "12", "12a", "12b", "12c", "13", "14"})
             plan_.years = std::max(plan_.years, grids_[stem].columns);
+        for (const std::string stem : {"6", "8a"})
+            plan_.marketYears = std::max(plan_.marketYears, grids_[stem].columns);
         readSales();
+        readMarket();
         readAdvertising();
         plan_.capitalSources = namedAmounts("10");
         plan_.capitalUses = namedAmounts("11");
@@ -214,6 +157,23 @@ private:
         return 0;
     }
 
+    // A percentage ("25%", the sign optional) as a fraction: an empty value is 0; a value that
+    // is not a percentage is a problem and counts as 0.
+    double percent(const Entry& entry)
+    {
+        std::string_view value = entry.value;
+        while (!value.empty() && value.back() == ' ')
+            value.remove_suffix(1);
+        if (!value.empty() && value.back() == '%')
+            value.remove_suffix(1);
+        if (value.find_first_not_of(' ') == std::string_view::npos)
+            return 0;
+        if (const auto number = parseNumber(value))
+            return *number / 100;
+        problem(PlanProblem::Kind::NotAnAmount, entry.caption, entry.key, entry.value);
+        return 0;
+    }
+
     int wholeNumber(const std::string& stem, const std::string& field, int highest)
     {
         const Entry* found = entry(stem, field);
@@ -239,56 +199,39 @@ private:
         facts.yearsOfProjection = wholeNumber("3", "1", 5);
         facts.productCount = wholeNumber("3", "2", 10);
         facts.advertisingMediaCount = wholeNumber("3", "3", 6);
+        facts.segmentCount = wholeNumber("3", "4", 6);
+        facts.targetMarketCount = wholeNumber("3", "5", 6);
         facts.startMonth = wholeNumber("3a", "x", 12);
         for (int field = 1; field <= 8; ++field)
             facts.submission.push_back(text("2", std::to_string(field)));
     }
 
-    // The columns the pages have for the plan's dimensions; 0 when Question 1 or 3 is missing.
-    int expectedPeriods() const
+    // The columns a page of the layout has for the plan's dimensions; 0 when Question 1 or 3
+    // is missing (a new business plans its first year by month without Question 3).
+    int expectedColumns(ColumnLayout layout) const
     {
-        if (!has("1") || (!plan_.business.isNew && !has("3")))
+        const bool monthsOfANewBusiness = layout == ColumnLayout::Monthly && plan_.business.isNew;
+        if (!has("1") || (!monthsOfANewBusiness && !has("3")))
             return 0;
-        return plan_.business.isNew ? 12 : plan_.business.yearsOfProjection + 2;
+        return columnCount(layout, plan_.business.isNew, plan_.business.yearsOfProjection);
     }
 
-    int expectedYears() const
-    {
-        if (!has("1") || !has("3"))
-            return 0;
-        return plan_.business.yearsOfProjection + (plan_.business.isNew ? 0 : 2);
-    }
-
-    // Where each saved cell of a page stands, in the order of its tags.
-    std::vector<std::pair<int, int>> cellPlaces(const GridLayout& layout) const
-    {
-        std::vector<std::pair<int, int>> places;
-        for (int column = 0; column < kMaxColumns; ++column) {
-            const RowSet rows = column == 0 ? layout.firstColumn
-                : plan_.business.isNew    ? layout.laterColumnsNew
-                                          : layout.laterColumnsExisting;
-            for (int row = 0; row < layout.rows; ++row)
-                if (rows & (1u << row))
-                    places.emplace_back(row, column);
-        }
-        return places;
-    }
-
-    Grid readGrid(const GridLayout& layout)
+    Grid readGrid(const GridPage& layout)
     {
         Grid grid;
         grid.names.resize(static_cast<std::size_t>(layout.names));
         const auto page = fields_.find(std::string(layout.stem));
         if (page == fields_.end())
             return grid;
-        const auto places = cellPlaces(layout);
+        const auto places = cellPlaces(layout, plan_.business.isNew);
         for (const auto& [field, entry] : page->second) {
             const auto tag = static_cast<std::size_t>(std::stoi(field));
             if (tag <= grid.names.size()) {
                 grid.names[tag - 1] = entry.value;
             } else if (tag - grid.names.size() <= places.size()) {
                 const auto [row, column] = places[tag - grid.names.size() - 1];
-                grid.cells[{row, column}] = amount(entry);
+                grid.cells[{row, column}] =
+                    layout.value == GridPage::Value::Percent ? percent(entry) : amount(entry);
                 grid.columns = std::max(grid.columns, column + 1);
             } else {
                 problem(PlanProblem::Kind::UnknownKey, entry.caption, entry.key, entry.value);
@@ -340,6 +283,46 @@ private:
         }
     }
 
+    // Rows shown for the plan's count, and any later row that holds a figure: nothing typed is
+    // left out, and every row keeps its place.
+    static std::vector<PlanRow> rowsInUse(std::vector<PlanRow> rows, int count,
+                                          const std::vector<double>& more = {})
+    {
+        std::size_t used = static_cast<std::size_t>(std::clamp(count, 0, int(rows.size())));
+        for (std::size_t row = used; row < rows.size(); ++row) {
+            const auto& amounts = rows[row].amounts;
+            if (std::any_of(amounts.begin(), amounts.end(), [](double value) { return value != 0; })
+                || (row < more.size() && more[row] != 0))
+                used = row + 1;
+        }
+        rows.resize(used);
+        return rows;
+    }
+
+    void readMarket()
+    {
+        for (const std::string stem : {"5", "6", "7", "8", "8a"})
+            require(stem);
+        MarketRows& market = plan_.market;
+        market.segments = rowsInUse(rows("5", 0, 6, 0, plan_.years), plan_.business.segmentCount);
+        std::vector<double> population;
+        for (int field = 1; field <= 6; ++field) {
+            const Entry* found = entry("7", std::to_string(field));
+            population.push_back(found ? percent(*found) : 0);
+        }
+        market.targetMarkets = rowsInUse(rows("6", 0, 6, 0, plan_.marketYears),
+                                         plan_.business.targetMarketCount, population);
+        population.resize(market.targetMarkets.size());
+        market.targetedPopulation = std::move(population);
+        for (int type = 0; type < 3; ++type)
+            market.customerTypes.push_back({text("8", std::to_string(type + 1)),
+                                            text("8", std::to_string(4 + 2 * type)),
+                                            text("8", std::to_string(5 + 2 * type))});
+        market.customerStatistics = rows("8a", 0, 6, -1, plan_.marketYears);
+        for (int row = 0; row < 6; ++row)
+            market.customerStatistics[static_cast<std::size_t>(row)].name = text("8", std::to_string(4 + row));
+    }
+
     void readAdvertising()
     {
         require("9");
@@ -356,7 +339,7 @@ private:
     {
         require(stem);
         std::vector<NamedAmount> result;
-        for (PlanRow& row : rows(stem, 0, gridOf(stem)->rows, 0, 1))
+        for (PlanRow& row : rows(stem, 0, gridPage(stem)->rows, 0, 1))
             if (!row.name.empty() || row.amounts[0] != 0)
                 result.push_back({std::move(row.name), row.amounts[0]});
         return result;

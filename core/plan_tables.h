@@ -2,6 +2,7 @@
 // The business plan laid out as titled tables of named rows. This one layout is what the CSV
 // files, the plan window, the printout and the PDF show, so they never disagree on a figure,
 // a name or an order.
+#include "core/plan_labels.h"
 #include "core/plan_model.h"
 #include "core/plan_statements.h"
 
@@ -43,5 +44,12 @@ struct PlanTable {
 
     bool operator==(const PlanTable&) const = default;
 };
+
+// Every table of the plan in reading order: the business, the sales forecast, the market
+// segments, target markets, customers, customer statistics and advertising, the sources and
+// uses of capital, the balance sheet, the cash-flow statement and the ratios. Rows the owner
+// named carry the owner's name; the others the wizard's label for them.
+std::vector<PlanTable> planTables(const Plan& plan, const PlanStatements& statements,
+                                  const PlanLabels& labels);
 
 } // namespace core

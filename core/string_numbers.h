@@ -35,3 +35,36 @@ inline constexpr int kThisYear = 5226;                // 5227..5231 "Projection"
 inline constexpr int kYearNameBase = 5231;            // 5232 "Year 1" .. 5236 "Year 5"
 
 } // namespace core::strings
+
+// Texts of the question pages that the main planning application uses to name the plan's
+// rows and sections (the existing-business number; the new-business text is 50 further on).
+namespace core::strings::plan {
+
+inline constexpr int kExistingBusiness = 10;        // Question 1's options
+inline constexpr int kNewBusiness = 11;
+inline constexpr int kCashSales = 304;              // "Cash Sales:"
+inline constexpr int kSalesOnAccount = 305;         // "Sales on Account:"
+inline constexpr int kTotalSegmentSales = 404;      // "Total Sales" / "Total Projected Sales"
+inline constexpr int kTargetedPopulation = 603;     // "% of Targeted", then 604 "Population"
+inline constexpr int kTargetedPopulation2 = 604;
+inline constexpr int kIdentifyingCharacteristic = 704;
+inline constexpr int kSpendingIdentifier = 705;
+inline constexpr int kSubmissionName = 104;         // "Name:" .. 109 "Telephone:"
+inline constexpr int kSourcesOfCapital = 1002;
+inline constexpr int kTotalCapital = 1006;          // "Total Amount of required Capital"
+inline constexpr int kUsesOfCapital = 1102;
+inline constexpr int kTotalCostOfUses = 1112;
+inline constexpr int kCurrentAssets = 1202;
+inline constexpr int kAccountsReceivable = 1204;
+inline constexpr int kInventory = 1205;
+inline constexpr int kFixedAssets = 1302;
+inline constexpr int kOtherAssets = 1502;
+inline constexpr int kCurrentLiabilities = 1602;
+inline constexpr int kEquityItems = 1702;
+inline constexpr int kReceipts = 1802;
+inline constexpr int kBeginningCash = 1803;         // "Beginning Cash Balance "
+inline constexpr int kCashSalesReceipt = 1804;      // "Cash Sales"
+inline constexpr int kDisbursements = 1902;
+inline constexpr int kAdvertising = 1904;
+
+} // namespace core::strings::plan

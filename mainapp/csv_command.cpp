@@ -2,6 +2,7 @@
 
 #include "core/answers_form.h"
 #include "core/plan_csv.h"
+#include "core/plan_labels.h"
 #include "core/plan_problem_text.h"
 #include "core/plan_reader.h"
 #include "core/plan_statements.h"
@@ -41,7 +42,12 @@ int runCsvCommand(const std::string& folder, const std::string& answersFile)
         const core::Plan plan = core::readPlan(form.blocks);
         for (const core::PlanProblem& problem : plan.problems)
             std::fprintf(stderr, "QUORVAPP.EXE: warning: %s.\n", core::describePlanProblem(problem).c_str());
-        for (const std::string& path : core::writePlanCsvFiles(plan, core::computeStatements(plan), folder))
+        const core::PlanLabels labels = core::loadPlanLabels(plan);
+        for (const std::string& problem : labels.problems)
+            std::fprintf(stderr, "QUORVAPP.EXE: warning: %s; its rows are named by their place.\n",
+                         problem.c_str());
+        const auto tables = core::planTables(plan, core::computeStatements(plan), labels);
+        for (const std::string& path : core::writePlanCsvFiles(tables, folder))
             std::printf("%s\n", path.c_str());
         return 0;
     } catch (const core::RuntimeError& error) {

@@ -1,5 +1,5 @@
 #pragma once
-// "QUORVAPP.EXE --csv FOLDER ANSWERS_FILE": writes the statements of the plan in an answers
+// "QUORVAPP.EXE --csv FOLDER ANSWERS_FILE": writes the tables of the plan in an answers
 // file as CSV files into FOLDER, without a window, so plans can be made in scripts.
 #include <string>
 

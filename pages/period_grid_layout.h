@@ -1,19 +1,18 @@
 #pragma once
-// The period columns of a grid page: how many there are for the plan's dimensions, the pixel
-// geometry of the strip that holds them, the scroll bar's range, and the two-line headings.
-// Pure functions of the session values, so that the layouts can be checked in tables.
-#include <string>
+// The period columns of a grid page: the pixel geometry of the strip that holds them and the
+// scroll bar's range. Pure functions of the session values, so that the layouts can be checked
+// in tables.
+#include "core/period_columns.h"
 
 namespace pages {
 
-// Monthly: twelve months of the first year for a new business, else last year, this year and
-// the projection years. Year-end: Year 1..Y for a new business, else last year, this year and
-// the projections. Short year-end: like year-end without "This Year".
-enum class ColumnLayout {
-    Monthly,        // Questions 4 to 4d, 9, 15 to 15e, 16
-    YearEnd,        // Questions 5, 12 to 12c, 13, 14
-    ShortYearEnd,   // Questions 6, 8a
-};
+// The layouts, column counts and headings are core's, shared with the main planning
+// application's tables.
+using core::ColumnLayout;
+using core::addedColumnCount;
+using core::columnCount;
+using core::HeadingDates;
+using core::columnHeading;
 
 namespace grid {
 
@@ -27,16 +26,6 @@ constexpr int kInitialStripWidth = 100;  // the strip before any column is added
 constexpr int kScrollUnit = 10;          // pixels per scroll value
 
 } // namespace grid
-
-// Columns created at load beyond the designed column 0. `yearProjection` is the number of
-// projection years (1..5).
-int addedColumnCount(ColumnLayout layout, bool newBusiness, int yearProjection);
-
-// Every column of the grid, the designed one included.
-inline int columnCount(ColumnLayout layout, bool newBusiness, int yearProjection)
-{
-    return 1 + addedColumnCount(layout, newBusiness, yearProjection);
-}
 
 // Left edge of column c in the strip.
 constexpr int columnLeft(int column)
@@ -62,16 +51,5 @@ constexpr int scrollMaximum(int strip, int viewport = grid::kViewportWidth)
 // the page design, `clippedTwips` rounded to whole pixels, and `extraPixels` more (fewer when
 // negative). Each family that hides rows names its own distance from its design.
 int viewportHeightWithoutRows(int height, int clippedTwips, int extraPixels);
-
-// The session values the headings are written from.
-struct HeadingDates {
-    bool newBusiness = false;
-    int startMonth = 1;      // gintStartMonth: first month (new) or fiscal-year-end month (existing)
-    int currentYear = 0;     // gintCurrentYear
-};
-
-// The heading of column c: period name, CR LF, period date ("January\r\n2024",
-// "Year 1\r\nJun - 2025", "Last Year\r\nDec - 2023"), with the texts of the string table.
-std::string columnHeading(ColumnLayout layout, const HeadingDates& dates, int column);
 
 } // namespace pages

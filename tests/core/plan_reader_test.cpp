@@ -1,5 +1,6 @@
 #include "core/plan_reader.h"
 #include "core/text_file.h"
+#include "plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,73 @@ TEST(PlanReader, RecordsWhatItCannotReadAndKeepsTheRest)
     EXPECT_EQ(found, expected);
 }
 
+TEST(PlanReader, ReadsMarketsAndCustomersByYear)
+{
+    const Plan plan = readPlan(form(kBakery));
+
+    EXPECT_EQ(plan.problems, std::vector<PlanProblem>{});
+    // Question 5 has this year; Questions 6 and 8a have last year and the projections.
+    EXPECT_EQ(plan.years, 3);
+    EXPECT_EQ(plan.marketYears, 2);
+    const MarketRows& market = plan.market;
+    EXPECT_EQ(market.segments, (std::vector<PlanRow>{{"Walk-in", {1200, 1400, 1800}},
+                                                     {"", {600, 700, 900}}}));
+    EXPECT_EQ(market.targetMarkets, (std::vector<PlanRow>{{"Families", {0.40, 0.45}}}));
+    EXPECT_EQ(market.targetedPopulation, std::vector<double>{0.30});
+    ASSERT_EQ(market.customerTypes.size(), 3u);
+    EXPECT_EQ(market.customerTypes[0],
+              (CustomerType{"Households", "Homes within a mile", "Spending per visit"}));
+    EXPECT_EQ(market.customerTypes[2], CustomerType{});
+    // Question 8a's rows are the statistics Question 8 named: counts, then amounts.
+    ASSERT_EQ(market.customerStatistics.size(), 6u);
+    EXPECT_EQ(market.customerStatistics[0], (PlanRow{"Homes within a mile", {120, 150}}));
+    EXPECT_EQ(market.customerStatistics[1], (PlanRow{"Spending per visit", {15, 18}}));
+    EXPECT_EQ(market.customerStatistics[2], (PlanRow{"", {0, 0}}));
+}
+
+TEST(PlanReader, MarketFiguresThatCannotBeReadCountAsZeroAndAreRecorded)
+{
+    using Kind = PlanProblem::Kind;
+    const Plan plan = readPlan(form("[Question 1 of 16]\n"
+                                    "[FIELD1.2]=New Business\n"
+                                    "[Question 3 of 16]\n"
+                                    "[FIELD3.1]=2\n"
+                                    "[FIELD3.5]=1\n"
+                                    "[Question 6 of 16]\n"
+                                    "[FIELD6.7]\t=lots%\n"
+                                    "[FIELD6.8]\t=12%\n"
+                                    "[FIELD6.13]\t=20\n"
+                                    "[Question 7 of 16]\n"
+                                    "[FIELD7.1]\t=half\n"
+                                    "[FIELD7.3]\t=-5%\n"
+                                    "[FIELD7.7]\t=5%\n"
+                                    "[Question 8a of 16]\n"
+                                    "[FIELD8a.1]\t=many\n"
+                                    "[FIELD8a.2]\t=$1,500\n"));
+
+    // One target market in use; the second holds a share and the third a population
+    // share, so both are kept in their places.
+    EXPECT_EQ(plan.marketYears, 2);
+    EXPECT_EQ(plan.market.targetMarkets, (std::vector<PlanRow>{{"", {0, 0.20}},
+                                                               {"", {0.12, 0}},
+                                                               {"", {0, 0}}}));
+    EXPECT_EQ(plan.market.targetedPopulation, (std::vector<double>{0, 0, -0.05}));
+    EXPECT_EQ(plan.market.customerStatistics[0].amounts, (std::vector<double>{0, 0}));
+    EXPECT_EQ(plan.market.customerStatistics[1].amounts, (std::vector<double>{1500, 0}));
+
+    const std::vector<PlanProblem> expected = {
+        {Kind::UnknownKey, "Question 7 of 16", "[FIELD7.7]", "5%"},
+        {Kind::NotAnAmount, "Question 6 of 16", "[FIELD6.7]", "lots%"},
+        {Kind::NotAnAmount, "Question 8a of 16", "[FIELD8a.1]", "many"},
+        {Kind::NotAnAmount, "Question 7 of 16", "[FIELD7.1]", "half"},
+    };
+    std::vector<PlanProblem> found;
+    for (const PlanProblem& problem : plan.problems)
+        if (problem.kind != Kind::MissingBlock)
+            found.push_back(problem);
+    EXPECT_EQ(found, expected);
+}
+
 TEST(PlanReader, AFormWithoutBlocksGivesAnEmptyPlanThatNamesEveryMissingPage)
 {
     const Plan plan = readPlan({});
@@ -177,7 +245,8 @@ TEST(PlanReader, AFormWithoutBlocksGivesAnEmptyPlanThatNamesEveryMissingPage)
         missing.push_back(problem.block);
     }
     EXPECT_EQ(missing, (std::vector<std::string>{
-        "Question 1", "Question 2", "Question 3", "Question 4", "Question 9", "Question 10",
+        "Question 1", "Question 2", "Question 3", "Question 4", "Question 5", "Question 6",
+        "Question 7", "Question 8", "Question 8a", "Question 9", "Question 10",
         "Question 11", "Question 15", "Question 15a", "Question 15b", "Question 15c",
         "Question 15d", "Question 15e", "Question 16", "Question 12", "Question 12a",
         "Question 12b", "Question 12c", "Question 13", "Question 14"}));
@@ -191,7 +260,7 @@ TEST(PlanReader, ABlockWithoutAnswersIsNotMissing)
         EXPECT_NE(problem.block, "Question 12b");
         EXPECT_NE(problem.block, "Question 16");
     }
-    EXPECT_EQ(plan.problems.size(), 18u);
+    EXPECT_EQ(plan.problems.size(), 23u);
 }
 
 TEST(PlanReader, RepeatedKeysKeepTheLastValueAndBlocksMayComeInAnyOrder)

@@ -1,0 +1,193 @@
+#include "core/plan_reader.h"
+#include "core/plan_tables.h"
+#include "core/program_folder.h"
+#include "plan_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace core;
+
+namespace core {
+
+void PrintTo(const PlanCell& cell, std::ostream* os)
+{
+    *os << "{" << static_cast<int>(cell.kind) << " " << cell.value << " '" << cell.text << "'}";
+}
+
+} // namespace core
+
+namespace {
+
+// The tables of an answers form, named by the shipped link files and string table.
+std::vector<PlanTable> tablesOf(std::string_view answers)
+{
+    setProgramFolder(WIZARD_SOURCE_DIR "/program");
+    const Plan plan = readPlan(parseAnswersForm(answers).blocks);
+    const PlanLabels labels = loadPlanLabels(plan);
+    setProgramFolder("");
+    EXPECT_EQ(labels.problems, std::vector<std::string>{});
+    return planTables(plan, computeStatements(plan), labels);
+}
+
+const PlanTable& tableOf(const std::vector<PlanTable>& tables, const std::string& fileName)
+{
+    for (const PlanTable& table : tables)
+        if (table.fileName == fileName)
+            return table;
+    throw std::runtime_error("no table " + fileName);
+}
+
+const PlanTableRow* rowOf(const PlanTable& table, const std::string& label)
+{
+    for (const PlanTableRow& row : table.rows)
+        if (row.label == label)
+            return &row;
+    return nullptr;
+}
+
+std::vector<PlanCell> amounts(std::initializer_list<double> values)
+{
+    std::vector<PlanCell> cells;
+    for (const double value : values)
+        cells.push_back({PlanCell::Kind::Amount, value, {}});
+    return cells;
+}
+
+TEST(PlanTables, EveryTableInReadingOrderWithAColumnHeadingPerCell)
+{
+    const std::vector<PlanTable> tables = tablesOf(kBakery);
+
+    std::vector<std::string> files;
+    for (const PlanTable& table : tables) {
+        files.push_back(table.fileName);
+        for (const PlanTableRow& row : table.rows)
+            EXPECT_EQ(row.cells.size(), row.kind == PlanTableRow::Kind::Heading ? 0 : table.columns.size())
+                << table.fileName << ": " << row.label;
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{
+        "business.csv", "sales.csv", "market_segments.csv", "target_markets.csv", "customers.csv",
+        "customer_statistics.csv", "advertising.csv", "capital.csv", "balance_sheet.csv",
+        "cash_flow.csv", "ratios_by_period.csv", "ratios_by_year.csv"}));
+    EXPECT_EQ(tableOf(tables, "cash_flow.csv").columns,
+              (std::vector<std::string>{"Last Year (Jan - 2023)", "This Year (Jan - 2024)",
+                                        "Projection (Jan - 2025)"}));
+}
+
+TEST(PlanTables, TotalsPeriodByPeriodAsWorkedOutByHand)
+{
+    // The figures of plan_statements_test.cpp, and the sums of the sales, market and
+    // advertising pages of the fixture.
+    using Kind = PlanTableRow::Kind;
+    const std::vector<PlanTable> tables = tablesOf(kBakery);
+    const struct {
+        const char* file;
+        const char* label;
+        std::vector<PlanCell> cells;
+    } cases[] = {
+        {"sales.csv", "Total Cash Sales", amounts({1500, 1800, 2200, 5500})},
+        {"sales.csv", "Total Sales on Account", amounts({300, 300, 500, 1100})},
+        {"sales.csv", "Total Sales", amounts({1800, 2100, 2700, 6600})},
+        {"market_segments.csv", "Total Sales", amounts({1800, 2100, 2700})},
+        {"advertising.csv", "Total Advertising", amounts({100, 150, 200, 450})},
+        {"capital.csv", "Total Amount of required Capital", amounts({2000})},
+        {"capital.csv", "Total Cost of Uses", amounts({1500})},
+        {"cash_flow.csv", "Beginning Cash Balance", amounts({2000, 1635, 2405})},
+        {"cash_flow.csv", "Total Receipts", amounts({2805, 2605, 2560})},
+        {"cash_flow.csv", "Total Disbursements", amounts({3170, 1835, 2050})},
+        {"cash_flow.csv", "Net Cash Flow", amounts({-365, 770, 510})},
+        {"cash_flow.csv", "Ending Cash Balance", amounts({1635, 2405, 2915})},
+        {"balance_sheet.csv", "Total Current Assets", amounts({3285, 3955, 4765})},
+        {"balance_sheet.csv", "Total Fixed Assets (net)", amounts({3200, 2850, 4000})},
+        {"balance_sheet.csv", "Total Other Assets (net)", amounts({360, 320, 280})},
+        {"balance_sheet.csv", "Total Assets", amounts({6845, 7125, 9045})},
+        {"balance_sheet.csv", "Total Liabilities", amounts({2845, 3125, 3000})},
+        {"balance_sheet.csv", "Total Equity", amounts({4000, 4000, 5000})},
+        {"balance_sheet.csv", "Total Liabilities and Equity", amounts({6845, 7125, 8000})},
+        {"balance_sheet.csv", "Balances",
+         {{PlanCell::Kind::Text, 0, "Yes"}, {PlanCell::Kind::Text, 0, "Yes"}, {PlanCell::Kind::Text, 0, "No"}}},
+    };
+    for (const auto& c : cases) {
+        const PlanTableRow* row = rowOf(tableOf(tables, c.file), c.label);
+        ASSERT_NE(row, nullptr) << c.file << ": " << c.label;
+        EXPECT_EQ(row->kind, Kind::Total) << c.label;
+        EXPECT_EQ(row->cells, c.cells) << c.file << ": " << c.label;
+    }
+}
+
+TEST(PlanTables, NamedRowsKeepTheOwnersNameAndTheOthersTakeTheWizardsLabel)
+{
+    using Kind = PlanTableRow::Kind;
+    const std::vector<PlanTable> tables = tablesOf(kBakery);
+    const struct {
+        const char* file;
+        const char* label;
+        Kind kind;
+        std::vector<PlanCell> cells;
+    } cases[] = {
+        // Owner's names and, for the rows left unnamed, the link files' labels.
+        {"balance_sheet.csv", "Certificate of Deposit", Kind::Item, amounts({1000, 1000, 1000})},
+        {"balance_sheet.csv", "Other Current Asset 1", Kind::Item, amounts({0, 0, 0})},
+        {"market_segments.csv", "Walk-in", Kind::Item, amounts({1200, 1400, 1800})},
+        {"market_segments.csv", "Market segment #2 sales", Kind::Item, amounts({600, 700, 900})},
+        // Rows the wizard labels itself.
+        {"balance_sheet.csv", "Cash - Checking", Kind::Item, amounts({1635, 2405, 2915})},
+        {"cash_flow.csv", "Interest paid", Kind::Item, amounts({20, 25, 30})},
+        {"cash_flow.csv", "Cash Sales", Kind::Item, amounts({1500, 1800, 2200})},
+        // Sections are headings without cells.
+        {"balance_sheet.csv", "Current Assets", Kind::Heading, {}},
+        {"cash_flow.csv", "Disbursements", Kind::Heading, {}},
+        {"sales.csv", "Bread", Kind::Heading, {}},
+        // Question 6's shares by year and Question 7's share of the population, as fractions.
+        {"target_markets.csv", "Families", Kind::Item,
+         {{PlanCell::Kind::Percent, 0.40, {}}, {PlanCell::Kind::Percent, 0.45, {}}, {PlanCell::Kind::Percent, 0.30, {}}}},
+        // Question 8a: counts and amounts under the statistics Question 8 named.
+        {"customer_statistics.csv", "Homes within a mile", Kind::Item,
+         {{PlanCell::Kind::Count, 120, {}}, {PlanCell::Kind::Count, 150, {}}}},
+        {"customer_statistics.csv", "Spending per visit", Kind::Item, amounts({15, 18})},
+        {"customer_statistics.csv", "Customer statistic #3 (count)", Kind::Item,
+         {{PlanCell::Kind::Count, 0, {}}, {PlanCell::Kind::Count, 0, {}}}},
+        {"customers.csv", "Households", Kind::Item,
+         {{PlanCell::Kind::Text, 0, "Homes within a mile"}, {PlanCell::Kind::Text, 0, "Spending per visit"}}},
+        {"business.csv", "Name of the Business", Kind::Item, {{PlanCell::Kind::Text, 0, "Test Bakery"}}},
+        {"business.csv", "New or Existing", Kind::Item, {{PlanCell::Kind::Text, 0, "Existing Business"}}},
+        {"business.csv", "Name", Kind::Item, {{PlanCell::Kind::Text, 0, ""}}},
+    };
+    for (const auto& c : cases) {
+        const PlanTableRow* row = rowOf(tableOf(tables, c.file), c.label);
+        ASSERT_NE(row, nullptr) << c.file << ": " << c.label;
+        EXPECT_EQ(row->kind, c.kind) << c.label;
+        EXPECT_EQ(row->cells, c.cells) << c.file << ": " << c.label;
+    }
+    EXPECT_EQ(tableOf(tables, "target_markets.csv").columns.back(), "% of Targeted Population");
+}
+
+TEST(PlanTables, RatiosTheFiguresDoNotAllowAreEmptyCells)
+{
+    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const PlanTableRow* margin = rowOf(tableOf(bakery, "ratios_by_period.csv"), "Gross Margin");
+    ASSERT_NE(margin, nullptr);
+    EXPECT_EQ(margin->cells[0].kind, PlanCell::Kind::Percent);
+    EXPECT_DOUBLE_EQ(margin->cells[0].value, 1100.0 / 1800);
+    EXPECT_EQ(rowOf(tableOf(bakery, "ratios_by_year.csv"), "Current Ratio")->cells[0].kind,
+              PlanCell::Kind::Ratio);
+
+    // No liabilities, no disbursements, no sales and no inventory page.
+    const std::vector<PlanTable> tables = tablesOf("[Question 1 of 16]\n"
+                                                   "[FIELD1.2]=New Business\n"
+                                                   "[FIELD1.6]=2025\n"
+                                                   "[Question 3 of 16]\n"
+                                                   "[FIELD3.1]=2\n"
+                                                   "[Question 15 of 16]\n"
+                                                   "[FIELD15.6]\t=$900\n");
+    const PlanTable& byPeriod = tableOf(tables, "ratios_by_period.csv");
+    const PlanTable& byYear = tableOf(tables, "ratios_by_year.csv");
+    ASSERT_EQ(byPeriod.columns.size(), 12u);
+    ASSERT_EQ(byYear.columns.size(), 2u);
+    for (const PlanTableRow& row : byPeriod.rows)
+        EXPECT_EQ(row.cells, std::vector<PlanCell>(12)) << row.label;
+    EXPECT_EQ(byYear.rows.at(0).cells, std::vector<PlanCell>(2));
+}
+
+} // namespace
