@@ -64,6 +64,12 @@ int main(int argc, char* argv[])
         // The charts are drawn by widgets; a script without a display draws them offscreen.
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A script's standard error carries the command's own messages, not the platform's
+        // notes (an unset runtime folder, a font configuration); Qt's errors still show.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "QUORVAPP.EXE: %s\n", qPrintable(message));
+        });
     } else if (!core::requireGraphicalDisplay("QUORVAPP.EXE")) {
         return 1;
     }

@@ -27,7 +27,7 @@ QString cellHtml(const core::PlanCell& cell, bool total)
     const bool negative = cell.kind != core::PlanCell::Kind::Text
         && cell.kind != core::PlanCell::Kind::Empty && cell.value < 0;
     const bool text = cell.kind == core::PlanCell::Kind::Text;
-    QString style = QStringLiteral("padding: 2px 6px;");
+    QString style = QStringLiteral("padding: 2px 2px;");
     if (negative)
         style += QStringLiteral(" color: #c00000;");
     if (total)
@@ -60,10 +60,14 @@ QString tableHtml(const core::PlanTable& table)
     QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>").arg(kInk, escaped(table.title));
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\""
                            " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(kRule);
-    html += QStringLiteral("<thead><tr style=\"background-color: #e4eaf2;\"><th></th>");
+    // Every column has its share of the width, the names a sixth (a quarter beside a few
+    // columns), so a row's name stays on one line and figures never break inside.
+    const int nameShare = columns > 8 ? 16 : 25;
+    const int figureShare = columns ? (100 - nameShare) / columns : 0;
+    html += QStringLiteral("<thead><tr style=\"background-color: #e4eaf2;\"><th width=\"%1%\"></th>").arg(nameShare);
     for (const std::string& heading : table.columns)
-        html += QStringLiteral("<th align=\"right\" style=\"padding: 3px 6px; color: %1;\">%2</th>")
-                    .arg(kInk, escaped(heading));
+        html += QStringLiteral("<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
+                    .arg(figureShare).arg(kInk, escaped(heading));
     html += QStringLiteral("</tr></thead>");
     for (const core::PlanTableRow& row : table.rows)
         html += rowHtml(row, columns);

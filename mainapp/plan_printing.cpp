@@ -24,7 +24,7 @@ void printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
     // The document is laid out anew for the page; the window's copy keeps its screen layout.
     std::unique_ptr<QTextDocument> paper(document.clone());
     QFont font = paper->defaultFont();
-    font.setPointSizeF(8);
+    font.setPointSizeF(7);
     paper->setDefaultFont(font);
     paper->print(&device);
 }

@@ -37,10 +37,12 @@ protected:
     // Opens the File menu with its access key and picks an entry with the entry's access key.
     void pickFromFileMenu(PlanWindow& window, char entryKey)
     {
-        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
-        QMenu* menu = window.menuBar()->findChild<QMenu*>();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        QTest::keyClick(menu, entryKey);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(QApplication::activePopupWidget(), entryKey);
     }
 
     // Types a path into the file dialog's name box and presses Enter.
@@ -106,8 +108,15 @@ TEST_F(PlanWindowTest, ACancelledExportWritesNothing)
 {
     PlanWindow window(examplePlan());
     window.show();
-    answerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bool asked = false;
+    answerNextModal([&asked](QWidget* dialog) {
+        asked = true;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"Harbor Street.QAW"});
 }
 
