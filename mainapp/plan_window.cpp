@@ -47,8 +47,8 @@ void PlanWindow::buildMenus()
     for (QAction* action : {pdf, csv, print})
         action->setEnabled(hasPlan);
     file->addSeparator();
-    QAction* close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-    close->setShortcut(QKeySequence::Close);
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    exit->setShortcut(QKeySequence::Quit);
 }
 
 QString PlanWindow::suggestedPath(const QString& suffix) const

@@ -9,7 +9,9 @@
 #include "core/plan_cell_text.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -45,14 +47,16 @@ protected:
         QTest::keyClick(QApplication::activePopupWidget(), entryKey);
     }
 
-    // Types a path into the file dialog's name box and presses Enter.
-    static void typePath(QWidget* dialog, const QString& path)
+    // Types a name into the file dialog's name box (the dialog opens beside the answers file)
+    // and presses Enter.
+    static void typeName(QWidget* dialog, const QString& name)
     {
-        QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        QLineEdit* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, name);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     QTemporaryDir folder_;
@@ -83,7 +87,7 @@ TEST_F(PlanWindowTest, ExportsThePdfChosenWithTheKeyboard)
     PlanWindow window(examplePlan());
     window.show();
     const QString pdf = folder_.filePath("For the bank.pdf");
-    answerNextModal([&](QWidget* dialog) { typePath(dialog, pdf); });
+    answerNextModal([](QWidget* dialog) { typeName(dialog, "For the bank.pdf"); });
     pickFromFileMenu(window, 'p');
 
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -97,11 +101,13 @@ TEST_F(PlanWindowTest, ExportsEveryStatementAsCsvIntoTheChosenFolder)
     window.show();
     const QString out = folder_.filePath("statements");
     ASSERT_TRUE(QDir(folder_.path()).mkdir("statements"));
-    answerNextModal([&](QWidget* dialog) { typePath(dialog, out); });
+    answerNextModal([](QWidget* dialog) { typeName(dialog, "statements"); });
     pickFromFileMenu(window, 'c');
 
+    ASSERT_FALSE(window.content().tables.empty());
     for (const core::PlanTable& table : window.content().tables)
         EXPECT_TRUE(QFileInfo::exists(out + "/" + QString::fromStdString(table.fileName))) << table.fileName;
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("statements"));
 }
 
 TEST_F(PlanWindowTest, ACancelledExportWritesNothing)
