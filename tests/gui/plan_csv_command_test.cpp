@@ -1,4 +1,4 @@
-// The main planning application's command line that writes a plan's statements as CSV files:
+// The main planning application's command line that writes a plan's tables as CSV files:
 // the built QUORVAPP.EXE, run without any display.
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,14 +20,15 @@ struct PlannerRun {
     QString err;
 };
 
-PlannerRun runPlanner(const QStringList& arguments)
+PlannerRun runPlanner(const QStringList& arguments,
+                      const QString& program = QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(20000));
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
@@ -53,7 +54,7 @@ fs::path writeExampleForm(const fs::path& folder)
     return form;
 }
 
-TEST(PlanCsvCommand, WritesEveryStatementWithoutAWindow)
+TEST(PlanCsvCommand, WritesEveryTableWithoutAWindow)
 {
     QTemporaryDir temporary;
     const fs::path folder = temporary.path().toStdString();
@@ -64,11 +65,36 @@ TEST(PlanCsvCommand, WritesEveryStatementWithoutAWindow)
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
-    for (const char* name : {"sales.csv", "cash_flow.csv", "balance_sheet.csv", "ratios.csv", "capital.csv"}) {
+    for (const char* name : {"business.csv", "sales.csv", "market_segments.csv", "target_markets.csv",
+                             "customers.csv", "customer_statistics.csv", "advertising.csv",
+                             "capital.csv", "balance_sheet.csv", "cash_flow.csv",
+                             "ratios_by_period.csv", "ratios_by_year.csv"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(fs::exists(folder / "csv out" / name)) << name;
     }
     EXPECT_NE(fileText(folder / "csv out" / "cash_flow.csv").find("\r\nBeginning Cash Balance,48300,"),
+              std::string::npos);
+    EXPECT_NE(fileText(folder / "csv out" / "balance_sheet.csv").find("\r\nCash - Checking,24400,47700,"),
+              std::string::npos);
+}
+
+TEST(PlanCsvCommand, WithoutTheLinkFilesTheRowsAreNamedByTheirPlaceAndTheFilesStillWritten)
+{
+    // The program on its own in a folder without Template: it finds no link file.
+    QTemporaryDir temporary;
+    const fs::path folder = temporary.path().toStdString();
+    const fs::path form = writeExampleForm(folder);
+    fs::create_directory(folder / "program");
+    fs::copy_file(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE", folder / "program" / "QUORVAPP.EXE");
+
+    const PlannerRun run = runPlanner({"--csv", QString::fromStdString((folder / "out").string()),
+                                       QString::fromStdString(form.string())},
+                                      QString::fromStdString((folder / "program" / "QUORVAPP.EXE").string()));
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("warning:")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("e-elq12.txt")) << run.err.toStdString();
+    EXPECT_NE(fileText(folder / "out" / "balance_sheet.csv").find("\r\n\"Question 12, row 1\",24400,47700,"),
               std::string::npos);
 }
 
