@@ -264,6 +264,7 @@ private:
         for (int page = 0; page < 5; ++page)
             if (page * 2 < std::max(plan_.business.productCount, 1))
                 require(stems[page]);
+        std::vector<ProductSales> products;
         for (int product = 0; product < 10; ++product) {
             const std::string& stem = stems[product / 2];
             const int first = product % 2 * 2;
@@ -273,45 +274,49 @@ private:
                 sales.cash.push_back(grids_[stem].at(first, column));
                 sales.onAccount.push_back(grids_[stem].at(first + 1, column));
             }
-            // Products beyond the plan's count are shown only when the form holds figures
-            // for them: nothing typed is left out of the plan.
-            const auto nonZero = [](double value) { return value != 0; };
-            if (product < plan_.business.productCount
-                || std::any_of(sales.cash.begin(), sales.cash.end(), nonZero)
-                || std::any_of(sales.onAccount.begin(), sales.onAccount.end(), nonZero))
-                plan_.sales.push_back(std::move(sales));
+            products.push_back(std::move(sales));
         }
+        plan_.sales = inUse(std::move(products), plan_.business.productCount,
+                            [](const ProductSales& sales, std::size_t) {
+                                return anyFigure(sales.cash) || anyFigure(sales.onAccount);
+                            });
     }
 
-    // Rows shown for the plan's count, and any later row that holds a figure: nothing typed is
-    // left out, and every row keeps its place.
-    static std::vector<PlanRow> rowsInUse(std::vector<PlanRow> rows, int count,
-                                          const std::vector<double>& more = {})
+    static bool anyFigure(const std::vector<double>& amounts)
+    {
+        return std::any_of(amounts.begin(), amounts.end(), [](double value) { return value != 0; });
+    }
+
+    // The rows shown for the plan's count, and any later row that holds something: nothing
+    // typed is left out, and every row keeps its place on the page (and so its label).
+    template <typename Row, typename Holds>
+    static std::vector<Row> inUse(std::vector<Row> rows, int count, Holds holds)
     {
         std::size_t used = static_cast<std::size_t>(std::clamp(count, 0, int(rows.size())));
-        for (std::size_t row = used; row < rows.size(); ++row) {
-            const auto& amounts = rows[row].amounts;
-            if (std::any_of(amounts.begin(), amounts.end(), [](double value) { return value != 0; })
-                || (row < more.size() && more[row] != 0))
+        for (std::size_t row = used; row < rows.size(); ++row)
+            if (holds(rows[row], row))
                 used = row + 1;
-        }
-        rows.resize(used);
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(used), rows.end());
         return rows;
     }
+
+    static bool rowHasFigures(const PlanRow& row, std::size_t) { return anyFigure(row.amounts); }
 
     void readMarket()
     {
         for (const std::string stem : {"5", "6", "7", "8", "8a"})
             require(stem);
         MarketRows& market = plan_.market;
-        market.segments = rowsInUse(rows("5", 0, 6, 0, plan_.years), plan_.business.segmentCount);
+        market.segments = inUse(rows("5", 0, 6, 0, plan_.years), plan_.business.segmentCount, rowHasFigures);
         std::vector<double> population;
         for (int field = 1; field <= 6; ++field) {
             const Entry* found = entry("7", std::to_string(field));
             population.push_back(found ? percent(*found) : 0);
         }
-        market.targetMarkets = rowsInUse(rows("6", 0, 6, 0, plan_.marketYears),
-                                         plan_.business.targetMarketCount, population);
+        market.targetMarkets = inUse(rows("6", 0, 6, 0, plan_.marketYears), plan_.business.targetMarketCount,
+                                     [&population](const PlanRow& row, std::size_t index) {
+                                         return anyFigure(row.amounts) || population[index] != 0;
+                                     });
         population.resize(market.targetMarkets.size());
         market.targetedPopulation = std::move(population);
         for (int type = 0; type < 3; ++type)
@@ -326,23 +331,20 @@ private:
     void readAdvertising()
     {
         require("9");
-        for (PlanRow& row : rows("9", 0, 6, 0, plan_.periods)) {
-            const bool figures = std::any_of(row.amounts.begin(), row.amounts.end(),
-                                             [](double value) { return value != 0; });
-            if (static_cast<int>(plan_.advertising.size()) < plan_.business.advertisingMediaCount
-                || figures)
-                plan_.advertising.push_back(std::move(row));
-        }
+        plan_.advertising = inUse(rows("9", 0, 6, 0, plan_.periods), plan_.business.advertisingMediaCount,
+                                  rowHasFigures);
     }
 
+    // Rows with a name or an amount, and the rows above them.
     std::vector<NamedAmount> namedAmounts(const std::string& stem)
     {
         require(stem);
         std::vector<NamedAmount> result;
         for (PlanRow& row : rows(stem, 0, gridPage(stem)->rows, 0, 1))
-            if (!row.name.empty() || row.amounts[0] != 0)
-                result.push_back({std::move(row.name), row.amounts[0]});
-        return result;
+            result.push_back({std::move(row.name), row.amounts[0]});
+        return inUse(std::move(result), 0, [](const NamedAmount& item, std::size_t) {
+            return !item.name.empty() || item.amount != 0;
+        });
     }
 
     void readCashFlow()

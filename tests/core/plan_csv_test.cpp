@@ -99,7 +99,7 @@ TEST(PlanCsv, EachTableHoldsItsRowsAndTotals)
     }
 }
 
-TEST(PlanCsv, CapitalListsSourcesAndUsesWithTheirTotals)
+TEST(PlanCsv, CapitalListsSourcesAndUsesInTheirPlacesWithTheirTotals)
 {
     const Plan plan = readPlan(parseAnswersForm("[Question 10 of 16]\n"
                                                 "[FIELD10.1]=Loan, \"bank\"\n"
@@ -107,13 +107,13 @@ TEST(PlanCsv, CapitalListsSourcesAndUsesWithTheirTotals)
                                                 "[FIELD10.4]=$5,000.50\n"
                                                 "[FIELD10.5]=$1,000\n"
                                                 "[Question 11 of 16]\n"
-                                                "[FIELD11.8]=$750\n").blocks);
+                                                "[FIELD11.9]=$750\n").blocks);
     PlanLabels labels;
     labels.texts = {{strings::plan::kSourcesOfCapital, "Sources of Capital"},
                     {strings::plan::kTotalCapital, "Total Amount of required Capital"},
                     {strings::plan::kUsesOfCapital, "Use of Capital"},
                     {strings::plan::kTotalCostOfUses, "Total Cost of Uses"}};
-    labels.rows["11"] = {"Cost of capital use 1"};
+    labels.rows["11"] = {"Cost of capital use 1", "Cost of capital use 2"};
 
     EXPECT_EQ(fileText(planCsvFiles(planTables(plan, computeStatements(plan), labels)), "capital.csv"),
               ",Amount\r\n"
@@ -122,7 +122,8 @@ TEST(PlanCsv, CapitalListsSourcesAndUsesWithTheirTotals)
               "Savings,1000\r\n"
               "Total Amount of required Capital,6000.5\r\n"
               "Use of Capital\r\n"
-              "Cost of capital use 1,750\r\n"
+              "Cost of capital use 1,0\r\n"
+              "Cost of capital use 2,750\r\n"
               "Total Cost of Uses,750\r\n");
 }
 

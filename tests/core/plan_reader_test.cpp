@@ -276,7 +276,7 @@ TEST(PlanReader, RepeatedKeysKeepTheLastValueAndBlocksMayComeInAnyOrder)
 
     EXPECT_EQ(plan.business.name, "First");
     EXPECT_EQ(plan.capitalSources,
-              (std::vector<NamedAmount>{{"Bank loan", 7500}, {"", 300}}));
+              (std::vector<NamedAmount>{{"Bank loan", 7500}, {"", 0}, {"", 300}}));
 }
 
 } // namespace

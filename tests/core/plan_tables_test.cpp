@@ -163,6 +163,28 @@ TEST(PlanTables, NamedRowsKeepTheOwnersNameAndTheOthersTakeTheWizardsLabel)
     EXPECT_EQ(tableOf(tables, "target_markets.csv").columns.back(), "% of Targeted Population");
 }
 
+TEST(PlanTables, AnUnnamedRowBeyondTheCountKeepsItsPlaceAndSoItsLabel)
+{
+    // One advertising medium in use; the third row holds a cost nobody named.
+    const std::vector<PlanTable> tables = tablesOf("[Question 1 of 16]\n"
+                                                   "[FIELD1.2]=Existing Business\n"
+                                                   "[FIELD1.6]=2024\n"
+                                                   "[Question 3 of 16]\n"
+                                                   "[FIELD3.1]=1\n"
+                                                   "[FIELD3.3]=1\n"
+                                                   "[Question 9 of 16]\n"
+                                                   "[FIELD9.1]\t=Radio\n"
+                                                   "[FIELD9.9]\t=$50\n");
+
+    std::vector<std::string> labels;
+    for (const PlanTableRow& row : tableOf(tables, "advertising.csv").rows)
+        labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Radio", "Advertising medium #2 cost",
+                                                "Advertising medium #3 cost", "Total Advertising"}));
+    EXPECT_EQ(rowOf(tableOf(tables, "advertising.csv"), "Advertising medium #3 cost")->cells,
+              amounts({50, 0, 0, 50}));
+}
+
 TEST(PlanTables, RatiosTheFiguresDoNotAllowAreEmptyCells)
 {
     const std::vector<PlanTable> bakery = tablesOf(kBakery);

@@ -1,4 +1,4 @@
-// The main planning application's command line that writes a plan's statements as CSV files:
+// The main planning application's command line that writes a plan's tables as CSV files:
 // the built QUORVAPP.EXE, run without any display.
 #include "planner_fixture.h"
 
@@ -11,22 +11,52 @@ namespace {
 using planner::fileText;
 using planner::runPlanner;
 
-TEST(PlanCsvCommand, WritesEveryStatementWithoutAWindow)
+fs::path writeExampleForm(const fs::path& folder)
+{
+    return planner::writeExampleForm(folder, "e-ex", "Harbor Street.QAW");
+}
+
+TEST(PlanCsvCommand, WritesEveryTableWithoutAWindow)
 {
     QTemporaryDir temporary;
     const fs::path folder = temporary.path().toStdString();
-    const fs::path form = planner::writeExampleForm(folder, "e-ex", "Harbor Street.QAW");
+    const fs::path form = writeExampleForm(folder);
 
     const planner::Run run = runPlanner({"--csv", QString::fromStdString((folder / "csv out").string()),
                                 QString::fromStdString(form.string())});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
-    for (const char* name : {"sales.csv", "cash_flow.csv", "balance_sheet.csv", "ratios.csv", "capital.csv"}) {
+    for (const char* name : {"business.csv", "sales.csv", "market_segments.csv", "target_markets.csv",
+                             "customers.csv", "customer_statistics.csv", "advertising.csv",
+                             "capital.csv", "balance_sheet.csv", "cash_flow.csv",
+                             "ratios_by_period.csv", "ratios_by_year.csv"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(fs::exists(folder / "csv out" / name)) << name;
     }
     EXPECT_NE(fileText(folder / "csv out" / "cash_flow.csv").find("\r\nBeginning Cash Balance,48300,"),
+              std::string::npos);
+    EXPECT_NE(fileText(folder / "csv out" / "balance_sheet.csv").find("\r\nCash - Checking,24400,47700,"),
+              std::string::npos);
+}
+
+TEST(PlanCsvCommand, WithoutTheLinkFilesTheRowsAreNamedByTheirPlaceAndTheFilesStillWritten)
+{
+    // The program on its own in a folder without Template: it finds no link file.
+    QTemporaryDir temporary;
+    const fs::path folder = temporary.path().toStdString();
+    const fs::path form = writeExampleForm(folder);
+    fs::create_directory(folder / "program");
+    fs::copy_file(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE", folder / "program" / "QUORVAPP.EXE");
+
+    const planner::Run run = runPlanner({"--csv", QString::fromStdString((folder / "out").string()),
+                                       QString::fromStdString(form.string())},
+                                      QString::fromStdString((folder / "program" / "QUORVAPP.EXE").string()));
+
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("warning:")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("e-elq12.txt")) << run.err.toStdString();
+    EXPECT_NE(fileText(folder / "out" / "balance_sheet.csv").find("\r\n\"Question 12, row 1\",24400,47700,"),
               std::string::npos);
 }
 

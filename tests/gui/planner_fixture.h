@@ -20,14 +20,16 @@ struct Run {
     QString err;
 };
 
-inline Run runPlanner(const QStringList& arguments)
+// Runs the program (the built one unless another copy is named) with `arguments`.
+inline Run runPlanner(const QStringList& arguments,
+                      const QString& program = QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
