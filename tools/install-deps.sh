@@ -3,7 +3,8 @@
 # are missing. Runs as root (or with sudo when available).
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev googletest clang libclang-rt-dev
+# Qt Charts' CMake files need Qt OpenGL's, which its -dev package does not pull in.
+packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev googletest clang libclang-rt-dev
           fonts-dejavu-core xvfb xauth dpkg-dev file desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
