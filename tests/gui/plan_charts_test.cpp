@@ -98,6 +98,29 @@ TEST(PlanCharts, SalesByProductStacksEachProductPerPeriodUnderItsName)
     EXPECT_EQ(dollars->categoriesLabels().first(), "$0");
 }
 
+TEST(PlanCharts, PeriodLabelsStandUprightOnlyWhenSideBySideTheyWouldBeCutShort)
+{
+    struct Case {
+        int periods;
+        std::string heading;  // of each period, numbered
+        qreal angle;
+    };
+    const Case cases[] = {{3, "Month", 0}, {7, "Projection", -90}, {12, "Month", -90}, {12, "", 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.periods << " x " << test.heading);
+        core::Plan plan = smallPlan();
+        plan.periods = test.periods;
+        std::vector<std::string> headings;
+        for (int period = 1; period <= test.periods; ++period)
+            headings.push_back(test.heading + " " + std::to_string(period));
+        const std::unique_ptr<QChart> chart(salesByProductChart(plan, headings));
+        auto* periods = axis<QBarCategoryAxis>(chart.get(), Qt::Horizontal);
+        ASSERT_NE(periods, nullptr);
+        EXPECT_EQ(periods->count(), test.periods);
+        EXPECT_EQ(periods->labelsAngle(), test.angle);
+    }
+}
+
 TEST(PlanCharts, CashBalanceFollowsTheEndingCashAndShowsWhereItIsNegative)
 {
     const core::Plan plan = smallPlan();
