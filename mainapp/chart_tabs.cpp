@@ -10,6 +10,7 @@ QChartView* chartView(QChart* chart)
 {
     auto* view = new QChartView(chart);  // the view owns the chart
     view->setRenderHint(QPainter::Antialiasing);
+    view->setBackgroundBrush(Qt::white);  // round the chart's white, not a grey frame
     view->setMinimumSize(480, 320);
     // Focus on the view keeps Ctrl+Tab within the tabs after a click on a chart.
     view->setFocusPolicy(Qt::StrongFocus);
