@@ -208,7 +208,9 @@ QChart* capitalChart(const core::Plan& plan)
     auto* series = new QHorizontalStackedBarSeries;
     series->setBarWidth(0.55);
     double totals[2] = {0, 0};
-    double low = 0;
+    // Each bar's stack grows right from zero, and left for an amount typed as negative.
+    double above[2] = {0, 0};
+    double below[2] = {0, 0};
     std::size_t colour = 0;
     const auto addItems = [&](const std::vector<core::NamedAmount>& items, const QString& unnamed, Bar bar) {
         for (std::size_t index = 0; index < items.size(); ++index) {
@@ -222,7 +224,7 @@ QChart* capitalChart(const core::Plan& plan)
             *set << (bar == UsesBar ? item.amount : 0) << (bar == SourcesBar ? item.amount : 0);
             series->append(set);
             totals[bar] += item.amount;
-            low = std::min(low, item.amount);
+            (item.amount < 0 ? below : above)[bar] += item.amount;
         }
     };
     addItems(plan.capitalSources, QStringLiteral("Capital Source"), SourcesBar);
@@ -231,7 +233,8 @@ QChart* capitalChart(const core::Plan& plan)
     auto* bars = new QBarCategoryAxis;
     bars->append({QStringLiteral("Uses: ") + dollars(totals[UsesBar]),
                   QStringLiteral("Sources: ") + dollars(totals[SourcesBar])});
-    QCategoryAxis* amounts = dollarAxis(low, std::max(totals[UsesBar], totals[SourcesBar]));
+    QCategoryAxis* amounts = dollarAxis(std::min(below[UsesBar], below[SourcesBar]),
+                                        std::max(above[UsesBar], above[SourcesBar]));
     amounts->setLabelsFont(axisFont());
     bars->setLabelsFont(axisFont());
     chart->addAxis(amounts, Qt::AlignBottom);
@@ -243,9 +246,11 @@ QChart* capitalChart(const core::Plan& plan)
 
 void paintChart(QChart* chart, QPainter& painter, const QRectF& target)
 {
+    // The size of `target` on the device, whatever scale the painter works in.
+    const QSizeF onDevice = painter.combinedTransform().mapRect(target).size();
     const QPaintDevice* device = painter.device();
-    const QSizeF layoutSize(target.width() * kScreenDpi / device->logicalDpiX(),
-                            target.height() * kScreenDpi / device->logicalDpiY());
+    const QSizeF layoutSize(onDevice.width() * kScreenDpi / device->logicalDpiX(),
+                            onDevice.height() * kScreenDpi / device->logicalDpiY());
     // A chart that no view shows is put into a scene of its own for the time of painting; the
     // scene gives it back rather than deleting it.
     std::unique_ptr<QGraphicsScene> ownScene;

@@ -31,9 +31,10 @@ QChart* cashBalanceChart(const core::PlanStatements& statements,
 // "Capital Source N" or "Capital Use N" after its place in the list.
 QChart* capitalChart(const core::Plan& plan);
 
-// Paints `chart` into `target` of `painter`, laid out at the size `target` has on the painter's
-// device in screen pixels (96 per inch), so text keeps its size on a printer or a PDF page
-// whatever their resolution. The chart need not be shown; one shown in a view keeps its size.
+// Paints `chart` into `target` (in the painter's coordinates), laid out at the size `target`
+// has on the painter's device in screen pixels (96 per inch), so text keeps its size on a
+// printer or a PDF page whatever their resolution and whatever scale the painter works in.
+// The chart need not be shown; one shown in a view keeps its size there.
 void paintChart(QChart* chart, QPainter& painter, const QRectF& target);
 
 // The chart drawn on white in an image of `size` pixels.

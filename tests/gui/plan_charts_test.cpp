@@ -228,20 +228,31 @@ TEST(PlanCharts, RenderDrawsEachChartAtTheAskedSizeWithoutAWindow)
 TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
 {
     const std::unique_ptr<QChart> chart(salesByProductChart(smallPlan(), kHeadings));
-    const QImage screen = renderChart(chart.get(), QSize(640, 400));
-    // The same 640 x 400 pixels at 96 dpi on a 288 dpi device: three times the pixels, the
-    // same drawing, so the bars cover about nine times as many pixels.
-    QImage page(QSize(1920, 1200), QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    page.setDotsPerMeterX(qRound(288 / 0.0254));
-    page.setDotsPerMeterY(qRound(288 / 0.0254));
-    {
-        QPainter painter(&page);
-        paintChart(chart.get(), painter, QRectF(0, 0, 1920, 1200));
-    }
     const QColor bars(0x00, 0x72, 0xb2);
-    const double ratio = double(pixelsOf(page, bars)) / pixelsOf(screen, bars);
-    EXPECT_NEAR(ratio, 9, 1.5);
+    const int onScreen = pixelsOf(renderChart(chart.get(), QSize(640, 400)), bars);
+    // The same 640 x 400 screen pixels on a 288 dpi page: three times the pixels each way and
+    // the same drawing, so the bars cover about nine times as many pixels, whether the painter
+    // works in device pixels or is scaled to work in screen pixels.
+    struct Case {
+        const char* name;
+        qreal scale;
+        QRectF target;
+    };
+    const Case cases[] = {{"device pixels", 1, QRectF(0, 0, 1920, 1200)},
+                          {"scaled painter", 3, QRectF(0, 0, 640, 400)}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QImage page(QSize(1920, 1200), QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(qRound(288 / 0.0254));
+        page.setDotsPerMeterY(qRound(288 / 0.0254));
+        {
+            QPainter painter(&page);
+            painter.scale(test.scale, test.scale);
+            paintChart(chart.get(), painter, test.target);
+        }
+        EXPECT_NEAR(double(pixelsOf(page, bars)) / onScreen, 9, 1.5);
+    }
 }
 
 TEST(PlanCharts, TabsShowTheThreeChartsAndCtrlTabMovesBetweenThem)
