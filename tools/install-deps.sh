@@ -3,9 +3,9 @@
 # are missing. Runs as root (or with sudo when available).
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev googletest clang libclang-rt-dev
-          fonts-dejavu-core xvfb xauth dpkg-dev file desktop-file-utils
-          poppler-utils)
+# Qt Charts' CMake files need Qt OpenGL's, which its -dev package does not pull in.
+packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev googletest clang
+          libclang-rt-dev fonts-dejavu-core xvfb xauth dpkg-dev file desktop-file-utils poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

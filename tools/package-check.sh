@@ -2,7 +2,7 @@
 # Builds the Debian package and checks what it holds, so a file left out of it fails here:
 # the launchers, the menu entries (valid for desktop-file-validate), the icons, the plan file
 # type, the two programs and every data file of the program folder, and the Qt libraries among
-# its dependencies. No My Plans folder is shipped.
+# its dependencies (Qt Charts among them: the plan draws its charts with it). No My Plans folder is shipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(tools/package.sh)
@@ -41,7 +41,7 @@ if grep -qiF -- "$folder/My Plans" <<<"$listing"; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
   grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library: $depends" >&2; exit 1; }
 done
 

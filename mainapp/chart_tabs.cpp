@@ -1,0 +1,29 @@
+#include "chart_tabs.h"
+
+#include "plan_charts.h"
+
+#include <QChartView>
+
+namespace {
+
+QChartView* chartView(QChart* chart)
+{
+    auto* view = new QChartView(chart);  // the view owns the chart
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setBackgroundBrush(Qt::white);  // round the chart's white, not a grey frame
+    view->setMinimumSize(480, 320);
+    // Focus on the view keeps Ctrl+Tab within the tabs after a click on a chart.
+    view->setFocusPolicy(Qt::StrongFocus);
+    return view;
+}
+
+} // namespace
+
+PlanChartTabs::PlanChartTabs(const core::Plan& plan, const core::PlanStatements& statements,
+                             const std::vector<std::string>& periodHeadings, QWidget* parent)
+    : QTabWidget(parent)
+{
+    addTab(chartView(salesByProductChart(plan, periodHeadings)), QStringLiteral("Sales by Product"));
+    addTab(chartView(cashBalanceChart(statements, periodHeadings)), QStringLiteral("Cash Balance"));
+    addTab(chartView(capitalChart(plan)), QStringLiteral("Sources and Uses of Capital"));
+}

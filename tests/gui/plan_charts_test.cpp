@@ -1,0 +1,289 @@
+// The plan's charts: their figures come from the plan and its statements, names and labels
+// read as the plan writes them, and they paint without being shown in a window.
+#include "mainapp/chart_tabs.h"
+#include "mainapp/dollar_axis.h"
+#include "mainapp/plan_charts.h"
+
+#include "core/plan_statements.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QHorizontalStackedBarSeries>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Two products (the second without a name), three periods, a balance that falls below zero in
+// the second period and stays there, and capital with an unnamed item and an item of 0.
+core::Plan smallPlan()
+{
+    core::Plan plan;
+    plan.periods = 3;
+    plan.sales = {{"Widgets", {500, 100, 800}, {200, 0, 0}},
+                  {"", {300, 0, 400}, {0, 0, 100}}};
+    plan.cashFlow.beginningCash = 1000;
+    plan.cashFlow.disbursements = {{"Purchases", {1500, 2500, 200}}};
+    plan.capitalSources = {{"Bank Loan", 5000}, {"", 3000}, {"Grant", 0}};
+    plan.capitalUses = {{"Equipment", 6000}, {"", 2000}};
+    return plan;
+}
+
+const std::vector<std::string> kHeadings = {"Jan", "Feb", "Mar"};
+
+template <typename Series>
+Series* onlySeries(QChart* chart)
+{
+    const QList<QAbstractSeries*> all = chart->series();
+    EXPECT_EQ(all.size(), 1);
+    return all.isEmpty() ? nullptr : qobject_cast<Series*>(all.first());
+}
+
+QList<qreal> values(const QBarSet* set)
+{
+    QList<qreal> result;
+    for (int index = 0; index < set->count(); ++index)
+        result.append(set->at(index));
+    return result;
+}
+
+template <typename Axis>
+Axis* axis(QChart* chart, Qt::Orientation orientation)
+{
+    const QList<QAbstractAxis*> axes = chart->axes(orientation);
+    EXPECT_EQ(axes.size(), 1);
+    return axes.isEmpty() ? nullptr : qobject_cast<Axis*>(axes.first());
+}
+
+int pixelsOf(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    return count;
+}
+
+TEST(PlanCharts, SalesByProductStacksEachProductPerPeriodUnderItsName)
+{
+    const std::unique_ptr<QChart> chart(salesByProductChart(smallPlan(), kHeadings));
+    EXPECT_EQ(chart->title(), "Sales by Product");
+    EXPECT_EQ(chart->animationOptions(), QChart::NoAnimation);
+    auto* series = onlySeries<QStackedBarSeries>(chart.get());
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 2);
+    EXPECT_EQ(series->barSets()[0]->label(), "Widgets");
+    EXPECT_EQ(series->barSets()[1]->label(), "Product or Service #2");
+    // Cash and on-account sales together, period by period.
+    EXPECT_EQ(values(series->barSets()[0]), (QList<qreal>{700, 100, 800}));
+    EXPECT_EQ(values(series->barSets()[1]), (QList<qreal>{300, 0, 500}));
+
+    auto* periods = axis<QBarCategoryAxis>(chart.get(), Qt::Horizontal);
+    ASSERT_NE(periods, nullptr);
+    EXPECT_EQ(periods->categories(), (QStringList{"Jan", "Feb", "Mar"}));
+    auto* dollars = axis<QCategoryAxis>(chart.get(), Qt::Vertical);
+    ASSERT_NE(dollars, nullptr);
+    EXPECT_EQ(dollars->min(), 0);
+    EXPECT_GE(dollars->max(), 1300);  // the tallest stack: 800 + 500
+    EXPECT_EQ(dollars->categoriesLabels().first(), "$0");
+}
+
+TEST(PlanCharts, PeriodLabelsStandUprightOnlyWhenSideBySideTheyWouldBeCutShort)
+{
+    struct Case {
+        int periods;
+        std::string heading;  // of each period, numbered
+        qreal angle;
+    };
+    const Case cases[] = {{3, "Month", 0}, {7, "Projection", -90}, {12, "Month", -90}, {12, "", 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.periods << " x " << test.heading);
+        core::Plan plan = smallPlan();
+        plan.periods = test.periods;
+        std::vector<std::string> headings;
+        for (int period = 1; period <= test.periods; ++period)
+            headings.push_back(test.heading + " " + std::to_string(period));
+        const std::unique_ptr<QChart> chart(salesByProductChart(plan, headings));
+        auto* periods = axis<QBarCategoryAxis>(chart.get(), Qt::Horizontal);
+        ASSERT_NE(periods, nullptr);
+        EXPECT_EQ(periods->count(), test.periods);
+        EXPECT_EQ(periods->labelsAngle(), test.angle);
+    }
+}
+
+TEST(PlanCharts, CashBalanceFollowsTheEndingCashAndShowsWhereItIsNegative)
+{
+    const core::Plan plan = smallPlan();
+    const core::PlanStatements statements = core::computeStatements(plan);
+    ASSERT_EQ(statements.cashFlow.size(), 3u);
+    ASSERT_LT(statements.cashFlow[1].endingCash, 0);  // the fixture's point
+
+    const std::unique_ptr<QChart> chart(cashBalanceChart(statements, kHeadings));
+    EXPECT_EQ(chart->title(), "Cash Balance");
+    QLineSeries* balance = nullptr;
+    QLineSeries* zero = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        (series->name() == "Ending Cash" ? balance : zero) = qobject_cast<QLineSeries*>(series);
+    ASSERT_NE(balance, nullptr);
+    ASSERT_NE(zero, nullptr);
+
+    ASSERT_EQ(balance->count(), 3);
+    EXPECT_TRUE(balance->pointsVisible());
+    for (int period = 0; period < 3; ++period) {
+        SCOPED_TRACE(period);
+        EXPECT_EQ(balance->at(period), QPointF(period, statements.cashFlow[std::size_t(period)].endingCash));
+        // Only the negative balances are marked in red.
+        EXPECT_EQ(balance->pointConfiguration(period).contains(QXYSeries::PointConfiguration::Color),
+                  statements.cashFlow[std::size_t(period)].endingCash < 0);
+    }
+    // The zero line spans every period and is not a legend entry.
+    EXPECT_EQ(zero->points(), (QList<QPointF>{{-0.5, 0}, {2.5, 0}}));
+    EXPECT_FALSE(chart->legend()->markers(zero).first()->isVisible());
+
+    auto* dollars = axis<QCategoryAxis>(chart.get(), Qt::Vertical);
+    ASSERT_NE(dollars, nullptr);
+    EXPECT_LE(dollars->min(), statements.cashFlow[1].endingCash);
+    EXPECT_GE(dollars->max(), statements.cashFlow[0].endingCash);
+    EXPECT_TRUE(dollars->categoriesLabels().contains("$0"));
+}
+
+TEST(PlanCharts, CapitalShowsSourcesAndUsesNamedWithTheirAmountsLeavingOutZeros)
+{
+    const std::unique_ptr<QChart> chart(capitalChart(smallPlan()));
+    EXPECT_EQ(chart->title(), "Sources and Uses of Capital");
+    auto* series = onlySeries<QHorizontalStackedBarSeries>(chart.get());
+    ASSERT_NE(series, nullptr);
+    QStringList labels;
+    for (const QBarSet* set : series->barSets())
+        labels.append(set->label());
+    // "Grant" has amount 0 and is left out; unnamed items are numbered by their place.
+    EXPECT_EQ(labels, (QStringList{"Bank Loan: $5,000", "Capital Source 2: $3,000",
+                                   "Equipment: $6,000", "Capital Use 2: $2,000"}));
+    // Bar 0 is Uses, bar 1 Sources.
+    EXPECT_EQ(values(series->barSets()[0]), (QList<qreal>{0, 5000}));
+    EXPECT_EQ(values(series->barSets()[1]), (QList<qreal>{0, 3000}));
+    EXPECT_EQ(values(series->barSets()[2]), (QList<qreal>{6000, 0}));
+    EXPECT_EQ(values(series->barSets()[3]), (QList<qreal>{2000, 0}));
+
+    auto* bars = axis<QBarCategoryAxis>(chart.get(), Qt::Vertical);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->categories(), (QStringList{"Uses: $8,000", "Sources: $8,000"}));
+}
+
+TEST(PlanCharts, DollarAxisHasRoundStepsThatHoldZeroAndTheRange)
+{
+    struct Case {
+        double low, high;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {0, 0, {"$0", "$20", "$40", "$60", "$80", "$100"}},  // nothing to show: a small scale
+        {0, 12345, {"$0", "$2,500", "$5,000", "$7,500", "$10,000", "$12,500"}},
+        {-2100, 300, {"-$2,500", "-$2,000", "-$1,500", "-$1,000", "-$500", "$0", "$500"}},
+        {400, 900, {"$0", "$200", "$400", "$600", "$800", "$1,000"}},  // from zero, not 400
+        {-700, -100, {"-$800", "-$600", "-$400", "-$200", "$0"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.low << " to " << test.high);
+        const std::unique_ptr<QCategoryAxis> axis(dollarAxis(test.low, test.high));
+        EXPECT_EQ(axis->categoriesLabels(), test.labels);
+        EXPECT_EQ(axis->min(), axis->startValue());
+        EXPECT_EQ(axis->min(), axis->endValue(test.labels.first()));
+        EXPECT_EQ(axis->max(), axis->endValue(test.labels.last()));
+    }
+}
+
+TEST(PlanCharts, RenderDrawsEachChartAtTheAskedSizeWithoutAWindow)
+{
+    const core::Plan plan = smallPlan();
+    const core::PlanStatements statements = core::computeStatements(plan);
+    struct Drawn {
+        std::unique_ptr<QChart> chart;
+        QColor mustShow;  // a colour only the chart's figures paint
+    };
+    Drawn charts[] = {{std::unique_ptr<QChart>(salesByProductChart(plan, kHeadings)), QColor(0x00, 0x72, 0xb2)},
+                      {std::unique_ptr<QChart>(cashBalanceChart(statements, kHeadings)), QColor(0xc0, 0x00, 0x00)},
+                      {std::unique_ptr<QChart>(capitalChart(plan)), QColor(0x00, 0x72, 0xb2)}};
+    for (const Drawn& drawn : charts) {
+        SCOPED_TRACE(drawn.chart->title().toStdString());
+        const QImage image = renderChart(drawn.chart.get(), QSize(640, 400));
+        EXPECT_EQ(image.size(), QSize(640, 400));
+        EXPECT_GT(pixelsOf(image, drawn.mustShow), 20);
+        // The chart comes back out of the scene it was painted in, and paints again.
+        EXPECT_EQ(drawn.chart->scene(), nullptr);
+        EXPECT_GT(pixelsOf(renderChart(drawn.chart.get(), QSize(320, 200)), drawn.mustShow), 5);
+    }
+}
+
+TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
+{
+    const std::unique_ptr<QChart> chart(salesByProductChart(smallPlan(), kHeadings));
+    const QColor bars(0x00, 0x72, 0xb2);
+    const int onScreen = pixelsOf(renderChart(chart.get(), QSize(640, 400)), bars);
+    // The same 640 x 400 screen pixels on a 288 dpi page: three times the pixels each way and
+    // the same drawing, so the bars cover about nine times as many pixels, whether the painter
+    // works in device pixels or is scaled to work in screen pixels.
+    struct Case {
+        const char* name;
+        qreal scale;
+        QRectF target;
+    };
+    const Case cases[] = {{"device pixels", 1, QRectF(0, 0, 1920, 1200)},
+                          {"scaled painter", 3, QRectF(0, 0, 640, 400)}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QImage page(QSize(1920, 1200), QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(qRound(288 / 0.0254));
+        page.setDotsPerMeterY(qRound(288 / 0.0254));
+        {
+            QPainter painter(&page);
+            painter.scale(test.scale, test.scale);
+            paintChart(chart.get(), painter, test.target);
+        }
+        EXPECT_NEAR(double(pixelsOf(page, bars)) / onScreen, 9, 1.5);
+    }
+}
+
+TEST(PlanCharts, TabsShowTheThreeChartsAndCtrlTabMovesBetweenThem)
+{
+    const core::Plan plan = smallPlan();
+    PlanChartTabs tabs(plan, core::computeStatements(plan), kHeadings);
+    ASSERT_EQ(tabs.count(), 3);
+    for (int tab = 0; tab < 3; ++tab) {
+        auto* view = qobject_cast<QChartView*>(tabs.widget(tab));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(tabs.tabText(tab), view->chart()->title());
+    }
+    tabs.resize(700, 500);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    QApplication::setActiveWindow(&tabs);
+    tabs.currentWidget()->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs.currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs.currentIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs.currentIndex(), 1);
+
+    // A chart shown on a tab paints for a page at any size and keeps its size on screen.
+    auto* view = qobject_cast<QChartView*>(tabs.currentWidget());
+    const QSizeF shown = view->chart()->size();
+    EXPECT_EQ(renderChart(view->chart(), QSize(900, 600)).size(), QSize(900, 600));
+    EXPECT_EQ(view->chart()->size(), shown);
+    EXPECT_EQ(view->chart()->scene(), view->scene());
+}
+
+} // namespace
