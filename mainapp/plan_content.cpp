@@ -1,10 +1,40 @@
 #include "plan_content.h"
 
+#include "plan_charts.h"
+
 #include "core/plan_labels.h"
 #include "core/plan_problem_text.h"
 #include "core/plan_reader.h"
 
+#include <QChart>
 #include <QFileInfo>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The size a chart takes in the plan document, in screen pixels.
+constexpr QSize kChartSize(860, 400);
+
+// A chart drawn as a picture of kChartSize at `devicePixelRatio`: its text keeps the size it has
+// on screen, drawn sharper on paper.
+QImage chartPicture(QChart* made, qreal devicePixelRatio)
+{
+    const std::unique_ptr<QChart> chart(made);
+    QImage image(kChartSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMeter = static_cast<int>(std::lround(96 * devicePixelRatio / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintChart(chart.get(), painter, QRectF(QPointF(0, 0), QSizeF(kChartSize)));
+    return image;
+}
+
+} // namespace
 
 PlanContent loadPlanContent(const QString& path)
 {
@@ -34,6 +64,14 @@ PlanDocumentContent planDocumentContent(const PlanContent& content, qreal device
         : QString::fromStdString(content.plan.business.name);
     document.problems = content.problems;
     document.tables = content.tables;
-    (void)devicePixelRatio;
+    if (content.tables.empty())
+        return document;
+    document.figures = {
+        {"sales.csv", QStringLiteral("sales"),
+         chartPicture(salesByProductChart(content.plan, content.periodHeadings), devicePixelRatio)},
+        {"capital.csv", QStringLiteral("capital"), chartPicture(capitalChart(content.plan), devicePixelRatio)},
+        {"cash_flow.csv", QStringLiteral("cash"),
+         chartPicture(cashBalanceChart(content.statements, content.periodHeadings), devicePixelRatio)},
+    };
     return document;
 }

@@ -26,7 +26,9 @@ QString cellHtml(const core::PlanCell& cell, bool total)
 {
     const bool negative = cell.kind != core::PlanCell::Kind::Text
         && cell.kind != core::PlanCell::Kind::Empty && cell.value < 0;
-    const bool text = cell.kind == core::PlanCell::Kind::Text;
+    // Texts the owner typed read from the left; a result in words ("Yes") stands under the
+    // figures like the other results.
+    const bool text = cell.kind == core::PlanCell::Kind::Text && !total;
     QString style = QStringLiteral("padding: 2px 2px;");
     if (negative)
         style += QStringLiteral(" color: #c00000;");
@@ -60,9 +62,9 @@ QString tableHtml(const core::PlanTable& table)
     QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>").arg(kInk, escaped(table.title));
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\""
                            " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(kRule);
-    // Every column has its share of the width, the names a sixth (a quarter beside a few
+    // Every column has its share of the width, the names a seventh (a quarter beside a few
     // columns), so a row's name stays on one line and figures never break inside.
-    const int nameShare = columns > 8 ? 16 : 25;
+    const int nameShare = columns > 8 ? 14 : 25;
     const int figureShare = columns ? (100 - nameShare) / columns : 0;
     html += QStringLiteral("<thead><tr style=\"background-color: #e4eaf2;\"><th width=\"%1%\"></th>").arg(nameShare);
     for (const std::string& heading : table.columns)
