@@ -1,6 +1,7 @@
 #include "plan_window.h"
 
 #include "application_title.h"
+#include "chart_tabs.h"
 #include "plan_printing.h"
 
 #include "core/plan_csv.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 
 PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
@@ -28,7 +30,16 @@ PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
     else
         view_->setHtml(QStringLiteral("<h1 style=\"color: #1f3a5f;\">%1</h1><p>%2</p>")
                            .arg(applicationTitle(), content_.error.toHtmlEscaped()));
-    setCentralWidget(view_);
+    if (content_.error.isEmpty()) {
+        tabs_ = new QTabWidget;
+        tabs_->setDocumentMode(true);
+        tabs_->addTab(view_, QStringLiteral("Business Plan"));
+        tabs_->addTab(new PlanChartTabs(content_.plan, content_.statements, content_.periodHeadings),
+                      QStringLiteral("Charts"));
+        setCentralWidget(tabs_);
+    } else {
+        setCentralWidget(view_);
+    }
     buildMenus();
     statusBar();
     resize(1100, 760);
@@ -47,6 +58,17 @@ void PlanWindow::buildMenus()
     for (QAction* action : {pdf, csv, print})
         action->setEnabled(hasPlan);
     file->addSeparator();
+    if (tabs_) {
+        QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+        const char* const names[] = {"&Business Plan", "&Charts"};
+        for (int tab = 0; tab < 2; ++tab) {
+            QAction* show = view->addAction(QString::fromLatin1(names[tab]), this, [this, tab] {
+                tabs_->setCurrentIndex(tab);
+                tabs_->currentWidget()->setFocus();
+            });
+            show->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + tab)));
+        }
+    }
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     exit->setShortcut(QKeySequence::Quit);
 }

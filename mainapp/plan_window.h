@@ -1,10 +1,12 @@
 #pragma once
 // The window that shows a finished business plan: the plan document with its statements and
-// charts, and the File menu that prints it or exports it as PDF or CSV.
+// charts on one tab, the charts to look at closely on another (View menu, Ctrl+1 and Ctrl+2),
+// and the File menu that prints the plan or exports it as PDF or CSV.
 #include "plan_content.h"
 
 #include <QMainWindow>
 
+class QTabWidget;
 class QTextBrowser;
 
 class PlanWindow : public QMainWindow {
@@ -28,4 +30,5 @@ private:
 
     PlanContent content_;
     QTextBrowser* view_;
+    QTabWidget* tabs_ = nullptr;  // none when the file could not be read
 };

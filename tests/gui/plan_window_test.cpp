@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -80,6 +81,27 @@ TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
     const QString ending = QString::fromStdString(core::planCellText({core::PlanCell::Kind::Amount, lastEndingCash, ""}));
     EXPECT_TRUE(text.contains(ending)) << ending.toStdString();
     EXPECT_TRUE(window.windowTitle().startsWith("Harbor Street.QAW - "));
+}
+
+TEST_F(PlanWindowTest, CtrlTwoShowsTheChartsAndCtrlOneThePlanAgain)
+{
+    PlanWindow window(examplePlan());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* tabs = qobject_cast<QTabWidget*>(window.centralWidget());
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->currentIndex(), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Charts");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget())
+                || tabs->currentWidget() == QApplication::focusWidget());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Business Plan");
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QTextBrowser*>());
 }
 
 TEST_F(PlanWindowTest, ExportsThePdfChosenWithTheKeyboard)
