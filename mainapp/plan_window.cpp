@@ -25,8 +25,11 @@ PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
     view_->setOpenLinks(false);
     view_->setFrameShape(QFrame::NoFrame);
     view_->document()->setDocumentMargin(24);
-    if (content_.error.isEmpty())
+    if (content_.error.isEmpty()) {
         fillPlanDocument(*view_->document(), planDocumentContent(content_, devicePixelRatioF()));
+        // The plan is read from its title down.
+        view_->moveCursor(QTextCursor::Start);
+    }
     else
         view_->setHtml(QStringLiteral("<h1 style=\"color: #1f3a5f;\">%1</h1><p>%2</p>")
                            .arg(applicationTitle(), content_.error.toHtmlEscaped()));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
     const QString ending = QString::fromStdString(core::planCellText({core::PlanCell::Kind::Amount, lastEndingCash, ""}));
     EXPECT_TRUE(text.contains(ending)) << ending.toStdString();
     EXPECT_TRUE(window.windowTitle().startsWith("Harbor Street.QAW - "));
+    QTest::qWait(50);
+    EXPECT_EQ(window.findChild<QTextBrowser*>()->verticalScrollBar()->value(), 0) << "the plan opens at its title";
 }
 
 TEST_F(PlanWindowTest, CtrlTwoShowsTheChartsAndCtrlOneThePlanAgain)
