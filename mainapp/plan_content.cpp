@@ -52,7 +52,7 @@ PlanContent loadPlanContent(const QString& path)
     for (const core::PlanProblem& problem : content.plan.problems)
         content.problems << QString::fromStdString(core::describePlanProblem(problem));
     for (const std::string& problem : labels.problems)
-        content.problems << QString::fromStdString(problem);
+        content.problems << QString::fromStdString(problem) + QStringLiteral("; its rows are named by their place");
     return content;
 }
 

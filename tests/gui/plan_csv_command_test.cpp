@@ -80,7 +80,7 @@ TEST(PlanCsvCommand, ReportsWhatItCannotReadOrWrite)
         {"a damaged form is written with warnings", {"--csv", out, damaged}, 0,
          "warning: Question 15 of 16: [FIELD15.6] \"lots\" is not an amount"},
         {"a missing file", {"--csv", out, QString::fromStdString((folder / "none.QAW").string())}, 1,
-         "File not found"},
+         "it does not exist"},
         {"a kept session", {"--csv", out, QString::fromStdString((folder / "kept.QAW").string())}, 1,
          "is not an answers file"},
         {"a folder that is a file", {"--csv", QString::fromStdString((folder / "a file").string()), damaged}, 1,
