@@ -23,8 +23,10 @@ namespace {
 
 double startWizard()
 {
-    auto frame = std::make_unique<shell::MDIWizard>();
+    // The frame is built inside the clock, menus and all, as the bare window builds its own.
+    std::unique_ptr<shell::MDIWizard> frame;
     const double time = bench::timeDrained([&frame] {
+        frame = std::make_unique<shell::MDIWizard>();
         if (!frame->load())
             std::fprintf(stderr, "The wizard's frame did not load\n");
         frame->resize(1024, 768);

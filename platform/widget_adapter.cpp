@@ -2,6 +2,8 @@
 
 #include "platform/control.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void WidgetAdapter::attach(Control& control, ControlSite*)
@@ -68,7 +70,16 @@ void WidgetAdapter::paint(QPalette::ColorRole role, const QColor& color,
 {
     if (!widget_)
         return;
+    // A colour the widget already holds as its own stays as it is: setting it again would copy
+    // the palette, resolve it against the parent's and send it down to the widget's children,
+    // all for the same colours (restoring answers colours every field).
     QPalette palette = widget_->palette();
+    const bool held = widget_->testAttribute(Qt::WA_SetPalette)
+        && std::all_of(groups.begin(), groups.end(), [&palette, role, &color](QPalette::ColorGroup group) {
+               return palette.isBrushSet(group, role) && palette.brush(group, role) == QBrush(color);
+           });
+    if (held)
+        return;
     for (QPalette::ColorGroup group : groups)
         palette.setColor(group, role, color);
     widget_->setPalette(palette);

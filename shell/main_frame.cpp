@@ -216,12 +216,14 @@ void MDIWizard::closePage(pages::WizardPage& page)
             continue;
         std::unique_ptr<OpenPage> closing = std::move(*it);
         open_.erase(it);
-        // The page's own event may still be running: take it off the screen now, destroy later.
+        // The page's own event may still be running: take it off the screen now, destroy it
+        // later. Its sub-window, empty by then, goes at once: destroying it redraws the menu bar,
+        // which then happens in the same paint as its removal instead of in a second one.
         area_->removeSubWindow(closing->window);
         closing->window->hide();
         closing->page->form().hide();
         closing->page->form().setParent(nullptr);
-        closing->window->deleteLater();
+        delete closing->window;
         closing->page.release()->deleteLater();
         return;
     }

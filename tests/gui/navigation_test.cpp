@@ -181,6 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"Q16Next", PageId::Question16, "cmdNext", PageId::Conclusion, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Whichever order a button closes its page and opens the next (Question 2 opens first, the
+// others close first), the area holds one sub-window: the page on screen, active, under the
+// page's title.
+TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
+{
+    writeQuestion1Answers();
+    open(PageId::Question2);
+    auto* area = wizard().findChild<QMdiArea*>();
+    for (const PageId expected : {PageId::Question3, PageId::Question3a, PageId::Question4, PageId::Question4a}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pageOnScreen(), expected);
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        ASSERT_EQ(windows.size(), 1) << core::catalogueIndex(expected);
+        EXPECT_EQ(windows.front()->widget(), &page().form());
+        EXPECT_EQ(area->activeSubWindow(), windows.front());
+        EXPECT_TRUE(windows.front()->isVisible());
+        EXPECT_EQ(windows.front()->windowTitle(), page().form().caption());
+    }
+    EXPECT_TRUE(folder.fatalReports().isEmpty()) << folder.fatalReports().join('\n').toStdString();
+}
+
 TEST_F(Navigation, ViewMenuPressesThePagesButtons)
 {
     open(PageId::Question10);

@@ -180,6 +180,45 @@ TEST_F(PlatformControls, CaptionsOfEveryRetitledKind)
     EXPECT_EQ(panel->widget()->toolTip(), QStringLiteral("Question in Progress/Complete"));
 }
 
+// A colour given to a control is its own in the active and inactive groups (disabled text
+// keeps the style's grey), whether or not the control already showed that colour, and stays
+// when its container's palette changes afterwards.
+TEST_F(PlatformControls, ColoursSetAgainStayTheControlsOwn)
+{
+    Control* name = control("txtName");   // designed with its own text colour
+    Control* next = control("cmdNext");   // no designed colour: it shows the inherited one
+    const QColor designed(0, 0, 192);
+    const QColor inherited = next->widget()->palette().color(QPalette::Active, QPalette::ButtonText);
+    const QColor disabledText = name->widget()->palette().color(QPalette::Disabled, QPalette::Text);
+    ASSERT_EQ(name->foreColor(), designed);
+
+    name->setForeColor(designed);
+    next->setForeColor(inherited);
+    name->setForeColor(Qt::red);
+    name->setForeColor(Qt::red);
+
+    QPalette container = control("SSPanel1")->widget()->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText}) {
+        container.setColor(QPalette::Active, role, Qt::green);
+        container.setColor(QPalette::Inactive, role, Qt::green);
+    }
+    control("SSPanel1")->widget()->setPalette(container);
+    page->setPalette(container);
+
+    const struct {
+        Control* control;
+        QPalette::ColorRole role;
+        QColor colour;
+    } cases[] = {{name, QPalette::Text, Qt::red}, {next, QPalette::ButtonText, inherited}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->name().toStdString());
+        const QPalette palette = c.control->widget()->palette();
+        EXPECT_EQ(palette.color(QPalette::Active, c.role), c.colour);
+        EXPECT_EQ(palette.color(QPalette::Inactive, c.role), c.colour);
+    }
+    EXPECT_EQ(name->widget()->palette().color(QPalette::Disabled, QPalette::Text), disabledText);
+}
+
 TEST_F(PlatformControls, VisibleIsTheControlsOwnStateWhetherOrNotThePageIsShown)
 {
     Control* name = control("txtName");
