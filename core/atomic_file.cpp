@@ -63,6 +63,36 @@ bool readOnlyEntry(const std::string& path, const struct stat& st)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// Whether the regular file at `path` already holds exactly `bytes`. Its descriptor, open for
+// reading, goes to `fd` when it does (so the caller can make sure the content is on the disk),
+// and is closed otherwise.
+bool holdsAlready(const std::string& path, std::string_view bytes, int& fd)
+{
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+        && static_cast<std::size_t>(st.st_size) == bytes.size();
+    char buffer[8192];
+    std::size_t at = 0;
+    while (same && at < bytes.size()) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || at + static_cast<std::size_t>(n) > bytes.size()
+            || bytes.compare(at, static_cast<std::size_t>(n), std::string_view(buffer, static_cast<std::size_t>(n))) != 0)
+            same = false;
+        else
+            at += static_cast<std::size_t>(n);
+    }
+    if (!same) {
+        ::close(fd);
+        fd = -1;
+    }
+    return same;
+}
+
 // A missing folder reads better as "Path not found" than as "File not found".
 [[noreturn]] void fail(int err)
 {
@@ -121,6 +151,13 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     const std::string path = writeTarget(requested);
     if (const std::optional<std::string> refusal = writeRefusal(path))
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
+    // A file that already holds these very bytes (a page left without a change) is not written
+    // again: it is only made sure to be on the disk, which costs nothing when it already is.
+    if (int same = -1; holdsAlready(path, bytes, same)) {
+        ::fsync(same);
+        ::close(same);
+        return;
+    }
     const std::optional<mode_t> mode = permissionsOf(path);
     std::string temporary;
     const int fd = createTemporary(path, temporary);

@@ -33,7 +33,9 @@ std::optional<std::string> writeRefusal(const std::string& path);
 // failure the file at `path` is left exactly as it was (or absent), the temporary file is
 // removed, and core::RuntimeError is thrown (the error number follows the failed system call:
 // 61 for a full disk, 76 for a missing folder, 70 for a refused permission, 75 otherwise). A
-// new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
+// new file gets the usual permissions (0666 less the umask); a replaced one keeps its own. A file
+// that already holds exactly `bytes` is left in place (only flushed), so leaving a page without
+// a change costs no new file and no wait for the disk.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace core

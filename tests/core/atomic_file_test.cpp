@@ -239,4 +239,41 @@ TEST(AtomicFile, WritableFileIsStillReplaced)
     EXPECT_EQ(readBytes(folder / "a.txt"), "new");
 }
 
+// Content the file already holds is left in place (the same file, not a replacement); any
+// other content, however close, replaces it.
+TEST(AtomicFile, TheSameBytesLeaveTheFileInPlaceAndAnyOtherBytesReplaceIt)
+{
+    const auto inode = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const std::string big(20000, 'x');
+    const struct {
+        const char* what;
+        std::string before;
+        std::string after;
+        bool replaced;
+    } cases[] = {
+        {"the same bytes", "[FIELD1.1]\t=Retail\r\n", "[FIELD1.1]\t=Retail\r\n", false},
+        {"the same bytes, larger than one read", big, big, false},
+        {"an empty file written empty", "", "", false},
+        {"one byte differs", "abc", "abd", true},
+        {"the last byte of a large file differs", big, big.substr(0, big.size() - 1) + "y", true},
+        {"one byte more", "abc", "abcd", true},
+        {"one byte less", "abc", "ab", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string target = folder / "Acme 1.txt";
+        writeBytes(target, c.before);
+        const auto before = inode(target);
+        writeFileAtomically(target, c.after);
+        EXPECT_EQ(readBytes(target), c.after);
+        EXPECT_EQ(inode(target) != before, c.replaced);
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Acme 1.txt"});
+    }
+}
+
 } // namespace

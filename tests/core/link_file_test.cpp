@@ -239,7 +239,7 @@ protected:
 
     static FieldDefinition definition(const std::string& format)
     {
-        return FieldDefinition{"tag", 0, FieldRule{format, "1", "2"}};
+        return FieldDefinition{"tag", 0, FieldRule{format, "1", "2"}, ""};
     }
     // The usual mapping: line i defines field i.
     static std::vector<int> firstFields(std::size_t count)

@@ -188,9 +188,11 @@ TEST_F(PlanWindowTest, AFileThatIsNoAnswersFormIsNamedAndNothingCanBeExported)
         PlanWindow window(c.path);
         EXPECT_TRUE(window.content().error.contains(c.path));
         EXPECT_TRUE(shownText(window).contains(QString::fromLatin1(c.message))) << shownText(window).toStdString();
-        for (QAction* action : window.menuBar()->findChild<QMenu*>()->actions())
-            if (action->text().startsWith("Export") || action->text().contains("rint"))
+        for (QAction* action : window.menuBar()->findChild<QMenu*>()->actions()) {
+            if (action->text().startsWith("Export") || action->text().contains("rint")) {
                 EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+            }
+        }
     }
 }
 
