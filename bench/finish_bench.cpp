@@ -9,6 +9,7 @@
 #include "core/atomic_file.h"
 #include "core/session_files.h"
 #include "core/session_state.h"
+#include "core/text_file.h"
 #include "core/work_folder.h"
 #include "shell/main_frame.h"
 
@@ -30,10 +31,14 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double finishFiles()
+// Finish replaces the kept session with the answers form; `keptSession` is put back before the
+// clock starts, so that every round replaces other bytes as the real Finish does (a file that
+// already holds the form would be left in place).
+double finishFiles(const std::string& keptSession)
 {
-    const auto start = Clock::now();
     const core::SessionState& s = core::state();
+    core::writeFileAtomically(s.gsSessionFile, keptSession);
+    const auto start = Clock::now();
     const std::string form = core::answersFormOf(core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName));
     core::writeFileAtomically(s.gsSessionFile, form);
     return millisecondsSince(start);
@@ -66,8 +71,9 @@ int main(int argc, char* argv[])
     const std::vector<std::string> pageFiles = core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
     const std::string form = core::answersFormOf(pageFiles);
     const std::string bare = plans.path().toStdString() + "/bare.txt";
+    const std::string keptSession = core::readFileBytes(s.gsSessionFile);
     std::printf("Finish with %zu page answer files, %zu bytes\n", pageFiles.size(), form.size());
     bench::printComparison("Finish: answers form written",
-                           bench::compare(arguments.runs, finishFiles, [&] { return writeOnce(bare, form); }));
+                           bench::compare(arguments.runs, [&] { return finishFiles(keptSession); }, [&] { return writeOnce(bare, form); }));
     return 0;
 }
