@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -31,13 +32,17 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Finish replaces the kept session with the answers form; `keptSession` is put back before the
-// clock starts, so that every round replaces other bytes as the real Finish does (a file that
-// already holds the form would be left in place).
-double finishFiles(const std::string& keptSession)
+// Finish replaces the kept session with the answers form, or makes the file when the session
+// was never kept. The session file is put back as it was before the clock starts, so that every
+// round writes the form anew as the real Finish does (a file already holding the form would be
+// left in place).
+double finishFiles(const std::optional<std::string>& keptSession)
 {
     const core::SessionState& s = core::state();
-    core::writeFileAtomically(s.gsSessionFile, keptSession);
+    if (keptSession)
+        core::writeFileAtomically(s.gsSessionFile, *keptSession);
+    else
+        std::remove(s.gsSessionFile.c_str());
     const auto start = Clock::now();
     const std::string form = core::answersFormOf(core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName));
     core::writeFileAtomically(s.gsSessionFile, form);
@@ -71,7 +76,9 @@ int main(int argc, char* argv[])
     const std::vector<std::string> pageFiles = core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
     const std::string form = core::answersFormOf(pageFiles);
     const std::string bare = plans.path().toStdString() + "/bare.txt";
-    const std::string keptSession = core::readFileBytes(s.gsSessionFile);
+    std::optional<std::string> keptSession;
+    if (access(s.gsSessionFile.c_str(), F_OK) == 0)
+        keptSession = core::readFileBytes(s.gsSessionFile);
     std::printf("Finish with %zu page answer files, %zu bytes\n", pageFiles.size(), form.size());
     bench::printComparison("Finish: answers form written",
                            bench::compare(arguments.runs, [&] { return finishFiles(keptSession); }, [&] { return writeOnce(bare, form); }));
