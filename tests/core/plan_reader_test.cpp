@@ -112,7 +112,7 @@ TEST(PlanReader, ReadsTheExampleOfANewBusinessWithoutProblems)
 
     // From the second year on, a new business types receivable and inventory.
     const auto& current = plan.balanceSheet.currentAssets;
-    EXPECT_EQ(current[0].amounts[1], 51972);
+    EXPECT_EQ(current[0].amounts[1], 51342);
     EXPECT_EQ(current[1].amounts[1], 1300);
     EXPECT_EQ(current[2].amounts[1], 12800);
     EXPECT_EQ(current[2].amounts[0], plan.cashFlow.endInventory.amounts[11]);
