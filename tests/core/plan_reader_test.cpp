@@ -80,8 +80,8 @@ TEST(PlanReader, ReadsTheExampleOfAnExistingBusinessWithoutProblems)
     // Question 12 saves five cells a year; receivable and inventory are computed.
     const auto& current = plan.balanceSheet.currentAssets;
     ASSERT_EQ(current.size(), 7u);
-    EXPECT_EQ(current[0].amounts[0], 24400);
-    EXPECT_EQ(current[0].amounts[1], 47700);
+    EXPECT_EQ(current[0].amounts[0], 55800);
+    EXPECT_EQ(current[0].amounts[1], 72970);
     EXPECT_EQ(current[3].name, "Certificate of Deposit/Other Investment Accts");
     EXPECT_EQ(current[3].amounts[0], 15000);
     EXPECT_EQ(current[1].amounts[0], 96300 + 42800 + plan.sales[2].onAccount[0]
@@ -95,7 +95,7 @@ TEST(PlanReader, ReadsTheExampleOfAnExistingBusinessWithoutProblems)
     EXPECT_EQ(fixed[0].amounts[0], 64000);
     EXPECT_EQ(fixed[0].amounts[1], 64000);
     EXPECT_EQ(fixed[1].amounts[1], 41600);
-    EXPECT_EQ(fixed[2].amounts[1], 54500);
+    EXPECT_EQ(fixed[2].amounts[1], 56800);
     EXPECT_EQ(fixed[4].name, "Delivery Truck");
 }
 
@@ -112,7 +112,7 @@ TEST(PlanReader, ReadsTheExampleOfANewBusinessWithoutProblems)
 
     // From the second year on, a new business types receivable and inventory.
     const auto& current = plan.balanceSheet.currentAssets;
-    EXPECT_EQ(current[0].amounts[1], 39200);
+    EXPECT_EQ(current[0].amounts[1], 51342);
     EXPECT_EQ(current[1].amounts[1], 1300);
     EXPECT_EQ(current[2].amounts[1], 12800);
     EXPECT_EQ(current[2].amounts[0], plan.cashFlow.endInventory.amounts[11]);

@@ -1,0 +1,72 @@
+// The example answers shipped with the wizard, read as the main planning application reads a
+// finished session: each wording's pages must make one plan whose statements agree.
+#include "core/plan_reader.h"
+#include "core/plan_statements.h"
+#include "core/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace core;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kExamples = WIZARD_SOURCE_DIR "/program/Template/Examples/";
+
+// Every example page file of one wording ("e-nxq" new, "e-exq" existing) joined into the
+// answers form a session of that plan hands over at Finish.
+std::vector<AnswerBlock> exampleForm(const std::string& prefix)
+{
+    std::string bytes;
+    for (const auto& file : fs::directory_iterator(kExamples))
+        if (file.path().filename().string().rfind(prefix, 0) == 0)
+            bytes += readFileBytes(file.path().string());
+    AnswersForm form = parseAnswersForm(bytes);
+    sortByCaption(form.blocks);
+    return form.blocks;
+}
+
+TEST(ExamplePlans, BalanceEveryYearAndHoldTheCashTheCashFlowEndsEachYearWith)
+{
+    const struct Case {
+        const char* prefix;
+        const char* business;
+        int periodsPerYear;  // a new business plans its first year by month, an existing one by year
+    } cases[] = {
+        {"e-nxq", "Brightside Pet Grooming", 12},
+        {"e-exq", "Harbor Street Hardware", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.business);
+        const Plan plan = readPlan(exampleForm(c.prefix));
+        ASSERT_EQ(plan.business.name, c.business);
+        EXPECT_TRUE(plan.problems.empty()) << plan.problems.size() << " problems, the first in "
+                                           << plan.problems.front().block << " " << plan.problems.front().key;
+
+        const PlanStatements statements = computeStatements(plan);
+        ASSERT_EQ(statements.balanceSheet.size(), 5u + (plan.business.isNew ? 0 : 2));
+        ASSERT_EQ(statements.cashFlow.size(), plan.business.isNew ? 12u : 7u);
+        const std::vector<double>& yearEndCash = plan.balanceSheet.currentAssets[0].amounts;
+        int yearsWithCashFlow = 0;
+        for (std::size_t year = 0; year < statements.balanceSheet.size(); ++year) {
+            const BalanceSheetYear& sheet = statements.balanceSheet[year];
+            EXPECT_TRUE(sheet.balances) << "year " << year << ": assets " << sheet.totalAssets
+                                        << ", liabilities and equity " << sheet.liabilitiesAndEquity;
+            const std::size_t period = (year + 1) * static_cast<std::size_t>(c.periodsPerYear) - 1;
+            if (period < statements.cashFlow.size()) {
+                ++yearsWithCashFlow;
+                EXPECT_EQ(yearEndCash[year], statements.cashFlow[period].endingCash) << "year " << year;
+            }
+        }
+        EXPECT_EQ(yearsWithCashFlow, plan.business.isNew ? 1 : 7);
+
+        // A plan a lender would accept is never overdrawn.
+        for (std::size_t period = 0; period < statements.cashFlow.size(); ++period)
+            EXPECT_GT(statements.cashFlow[period].endingCash, 0) << "period " << period;
+    }
+}
+
+} // namespace
