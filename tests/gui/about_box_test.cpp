@@ -490,7 +490,7 @@ TEST_P(AboutBoxEdgeCases, EndsInTheExpectedState)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part26, AboutBoxEdgeCases, testing::ValuesIn(kEdgeCases),
+INSTANTIATE_TEST_SUITE_P(KeySequences, AboutBoxEdgeCases, testing::ValuesIn(kEdgeCases),
                          [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

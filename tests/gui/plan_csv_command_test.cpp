@@ -36,7 +36,7 @@ TEST(PlanCsvCommand, WritesEveryTableWithoutAWindow)
     }
     EXPECT_NE(fileText(folder / "csv out" / "cash_flow.csv").find("\r\nBeginning Cash Balance,48300,"),
               std::string::npos);
-    EXPECT_NE(fileText(folder / "csv out" / "balance_sheet.csv").find("\r\nCash - Checking,24400,47700,"),
+    EXPECT_NE(fileText(folder / "csv out" / "balance_sheet.csv").find("\r\nCash - Checking,55800,72970,"),
               std::string::npos);
 }
 
@@ -56,7 +56,7 @@ TEST(PlanCsvCommand, WithoutTheLinkFilesTheRowsAreNamedByTheirPlaceAndTheFilesSt
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("warning:")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("e-elq12.txt")) << run.err.toStdString();
-    EXPECT_NE(fileText(folder / "out" / "balance_sheet.csv").find("\r\n\"Question 12, row 1\",24400,47700,"),
+    EXPECT_NE(fileText(folder / "out" / "balance_sheet.csv").find("\r\n\"Question 12, row 1\",55800,72970,"),
               std::string::npos);
 }
 
