@@ -1,5 +1,6 @@
 // The example answers shipped with the wizard, read as the main planning application reads a
 // finished session: each wording's pages must make one plan whose statements agree.
+#include "core/period_columns.h"
 #include "core/plan_reader.h"
 #include "core/plan_statements.h"
 #include "core/text_file.h"
@@ -62,6 +63,14 @@ TEST(ExamplePlans, BalanceEveryYearAndHoldTheCashTheCashFlowEndsEachYearWith)
             }
         }
         EXPECT_EQ(yearsWithCashFlow, plan.business.isNew ? 1 : 7);
+
+        // Question 3's counts are the ones the example pages fill: every projection year, every
+        // product, medium, market segment and target market named there.
+        EXPECT_EQ(plan.years, columnCount(ColumnLayout::YearEnd, plan.business.isNew, plan.business.yearsOfProjection));
+        EXPECT_EQ(plan.business.productCount, static_cast<int>(plan.sales.size()));
+        EXPECT_EQ(plan.business.advertisingMediaCount, static_cast<int>(plan.advertising.size()));
+        EXPECT_EQ(plan.business.segmentCount, static_cast<int>(plan.market.segments.size()));
+        EXPECT_EQ(plan.business.targetMarketCount, static_cast<int>(plan.market.targetMarkets.size()));
 
         // A plan a lender would accept is never overdrawn.
         for (std::size_t period = 0; period < statements.cashFlow.size(); ++period)

@@ -51,7 +51,7 @@ TEST(PlanReader, ReadsTheExampleOfAnExistingBusinessWithoutProblems)
     EXPECT_EQ(plan.business.type, "Retail");
     EXPECT_FALSE(plan.business.isNew);
     EXPECT_EQ(plan.business.firstYear, 2024);
-    EXPECT_EQ(plan.business.yearsOfProjection, 3);
+    EXPECT_EQ(plan.business.yearsOfProjection, 5);
     ASSERT_EQ(plan.business.submission.size(), 8u);
     EXPECT_EQ(plan.business.submission[2], "Margaret Delaney");
     // The example pages fill all seven year columns.

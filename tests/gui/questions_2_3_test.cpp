@@ -165,7 +165,7 @@ TEST_F(ShortPages, Question3ExampleLeavesTheCountsToTheUsersAnswers)
     control("Combo1")->setListIndex(1);
     exampleView(true);
     EXPECT_EQ(text("Combo1"), QStringLiteral("8")) << "the existing-business example";
-    EXPECT_EQ(selectedOption("optYear"), 2);
+    EXPECT_EQ(selectedOption("optYear"), 4) << "five projection years, as every example grid is filled";
     EXPECT_EQ(s.gintNbProduct, 2);
     for (const char* combo : {"Combo1", "Combo2", "Combo3", "Combo4"})
         EXPECT_FALSE(control(combo)->enabled()) << combo;
