@@ -3,32 +3,15 @@
 #include "core/period_columns.h"
 #include "core/plan_reader.h"
 #include "core/plan_statements.h"
-#include "core/text_file.h"
+#include "plan_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace core;
-namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kExamples = WIZARD_SOURCE_DIR "/program/Template/Examples/";
-
-// Every example page file of one wording ("e-nxq" new, "e-exq" existing) joined into the
-// answers form a session of that plan hands over at Finish.
-std::vector<AnswerBlock> exampleForm(const std::string& prefix)
-{
-    std::string bytes;
-    for (const auto& file : fs::directory_iterator(kExamples))
-        if (file.path().filename().string().rfind(prefix, 0) == 0)
-            bytes += readFileBytes(file.path().string());
-    AnswersForm form = parseAnswersForm(bytes);
-    sortByCaption(form.blocks);
-    return form.blocks;
-}
 
 TEST(ExamplePlans, BalanceEveryYearAndHoldTheCashTheCashFlowEndsEachYearWith)
 {
@@ -42,7 +25,7 @@ TEST(ExamplePlans, BalanceEveryYearAndHoldTheCashTheCashFlowEndsEachYearWith)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.business);
-        const Plan plan = readPlan(exampleForm(c.prefix));
+        const Plan plan = readPlan(examplePlanForm(c.prefix));
         ASSERT_EQ(plan.business.name, c.business);
         EXPECT_TRUE(plan.problems.empty()) << plan.problems.size() << " problems, the first in "
                                            << plan.problems.front().block << " " << plan.problems.front().key;

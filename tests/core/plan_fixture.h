@@ -1,6 +1,26 @@
 #pragma once
-// The answers form of a small plan whose statements the tests work out by hand.
+// Answers forms for the plan tests: a small plan whose statements the tests work out by hand,
+// and the shipped example plans.
+#include "core/answers_form.h"
+#include "core/text_file.h"
+
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
+
+// The answers form a session of the shipped example plan would hand over: every example page
+// file of the business kind ("e-ex" existing, "e-nx" new) joined one after the other.
+inline std::vector<core::AnswerBlock> examplePlanForm(const std::string& prefix)
+{
+    std::string bytes;
+    for (const auto& file : std::filesystem::directory_iterator(WIZARD_SOURCE_DIR "/program/Template/Examples/"))
+        if (file.path().filename().string().rfind(prefix, 0) == 0)
+            bytes += core::readFileBytes(file.path().string());
+    core::AnswersForm form = core::parseAnswersForm(bytes);
+    core::sortByCaption(form.blocks);
+    return form.blocks;
+}
 
 // A small existing business with one projection year (three periods and three balance-sheet
 // years: last year, this year, projection 1), its statements worked out by

@@ -22,21 +22,6 @@ void PrintTo(const PlanProblem& problem, std::ostream* os)
 
 namespace {
 
-const std::string kExamples = WIZARD_SOURCE_DIR "/program/Template/Examples/";
-
-// The answers form a session of the shipped example plan would hand over: every example page
-// file of the business kind ("e-ex" existing, "e-nx" new) joined one after the other.
-std::vector<AnswerBlock> examplePlanForm(const std::string& prefix)
-{
-    std::string bytes;
-    for (const auto& file : fs::directory_iterator(kExamples))
-        if (file.path().filename().string().rfind(prefix, 0) == 0)
-            bytes += readFileBytes(file.path().string());
-    AnswersForm form = parseAnswersForm(bytes);
-    sortByCaption(form.blocks);
-    return form.blocks;
-}
-
 std::vector<AnswerBlock> form(std::string_view text)
 {
     return parseAnswersForm(text).blocks;
