@@ -1,9 +1,12 @@
 #include "platform/text_adapters.h"
 
 #include "platform/control.h"
+#include "platform/pending_resize.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -82,9 +85,18 @@ QString PlainTextAdapter::caption() const
 
 void PlainTextAdapter::setCaption(const QString& caption)
 {
+    deliverPendingResize(*edit_);
     settingText_ = true;
     edit_->setPlainText(fromCrLf(caption));
     settingText_ = false;
+    // The lines the first paint shows laid out now: the scroll bar's range then counts them
+    // from the start. Left to the paint, they would outnumber the lines counted so far, change
+    // the range and paint the box a second time.
+    QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+    const qreal shown = edit_->viewport()->height();
+    qreal height = 0;
+    for (QTextBlock block = edit_->document()->begin(); block.isValid() && height < shown; block = block.next())
+        height += layout->blockBoundingRect(block).height();
 }
 
 void PlainTextAdapter::setLocked(bool locked)

@@ -5,6 +5,7 @@
 #include "platform/page.h"
 #include "tests/support/qt_printers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,43 @@ TEST_F(PlatformControls, MultiLineTextKeepsCrLfAndItsTypedLimit)
     instructions->setFocus();
     QTest::keyClicks(instructions->widget(), QStringLiteral("cdef"));
     EXPECT_EQ(instructions->caption().size(), 4);
+}
+
+// A box given its text before the page is first shown (as every page's instructions are)
+// wraps and scrolls exactly as when it is given the text on screen: lines as wide as the box,
+// the scroll bar's range counting every line, the text at its top.
+TEST_F(PlatformControls, MultiLineTextSetBeforeShowWrapsAndScrollsAsOnScreen)
+{
+    Control* instructions = control("txtInstructions");
+    auto* box = qobject_cast<QPlainTextEdit*>(instructions->widget());
+    const QString paragraph = QStringLiteral("A paragraph long enough to wrap over several lines of the box, so that the "
+                                             "number of lines depends on the width the text is laid out at.");
+    const QString text = paragraph + QStringLiteral("\r\n") + paragraph + QStringLiteral("\r\n") + paragraph;
+    instructions->setCaption(text);
+    page->show();
+    QCoreApplication::processEvents();
+    const auto lines = [box] {
+        int count = 0;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            box->document()->documentLayout()->blockBoundingRect(block);   // lays the block out
+            count += block.layout()->lineCount();
+        }
+        return count;
+    };
+    const QTextLine firstLine = box->document()->firstBlock().layout()->lineAt(0);
+    ASSERT_TRUE(firstLine.isValid());
+    EXPECT_EQ(firstLine.width(), box->viewport()->width() - 2 * box->document()->documentMargin())
+        << "lines as wide as the box";
+    const int linesBeforeShow = lines();
+    const int rangeBeforeShow = box->verticalScrollBar()->maximum();
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+    EXPECT_GT(rangeBeforeShow, 0) << "the text is longer than the box";
+
+    instructions->setCaption(text);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lines(), linesBeforeShow);
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), rangeBeforeShow);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(PlatformControls, TextChangesAreReportedWhoeverMakesThem)
