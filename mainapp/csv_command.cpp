@@ -1,6 +1,6 @@
 #include "csv_command.h"
 
-#include "plan_content.h"
+#include "script_plan.h"
 
 #include "core/plan_csv.h"
 #include "core/runtime_error.h"
@@ -9,19 +9,15 @@
 
 int runCsvCommand(const std::string& folder, const std::string& answersFile)
 {
-    const PlanContent content = loadPlanContent(QString::fromStdString(answersFile));
-    if (!content.error.isEmpty()) {
-        std::fprintf(stderr, "QUORVAPP.EXE: %s\n", qPrintable(content.error));
+    const std::optional<PlanContent> content = loadPlanForScript(QString::fromStdString(answersFile));
+    if (!content)
         return 1;
-    }
-    for (const QString& problem : content.problems)
-        std::fprintf(stderr, "QUORVAPP.EXE: warning: %s.\n", qPrintable(problem));
     try {
-        for (const std::string& path : core::writePlanCsvFiles(content.tables, folder))
+        for (const std::string& path : core::writePlanCsvFiles(content->tables, folder))
             std::printf("%s\n", path.c_str());
         return 0;
     } catch (const core::RuntimeError& error) {
-        std::fprintf(stderr, "QUORVAPP.EXE: %s\n", error.what());
+        tellScriptFailure(QString::fromStdString(error.what()));
         return 1;
     }
 }

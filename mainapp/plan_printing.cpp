@@ -15,6 +15,21 @@
 
 #include <memory>
 
+namespace {
+
+// Charts on paper are drawn at twice the screen's pixels, so they stay sharp when printed.
+constexpr qreal kPaperPixelRatio = 2;
+
+// Fills `document` with the plan laid out for paper and returns the plan's title.
+QString fillPaperDocument(QTextDocument& document, const PlanContent& content)
+{
+    const PlanDocumentContent paper = planDocumentContent(content, kPaperPixelRatio);
+    fillPlanDocument(document, paper);
+    return paper.title;
+}
+
+} // namespace
+
 void setPlanPageLayout(QPagedPaintDevice& device)
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
@@ -77,12 +92,22 @@ QString writePlanPdf(const QTextDocument& document, const QString& path, const Q
     return {};
 }
 
-void printPlanWithDialog(const QTextDocument& document, QWidget* parent)
+QString writePlanPdf(const PlanContent& content, const QString& path)
+{
+    QTextDocument document;
+    const QString title = fillPaperDocument(document, content);
+    return writePlanPdf(document, path, title);
+}
+
+void printPlanWithDialog(const PlanContent& content, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     setPlanPageLayout(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Business Plan"));
-    if (dialog.exec() == QDialog::Accepted)
-        printPlanDocument(document, printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QTextDocument document;
+    fillPaperDocument(document, content);
+    printPlanDocument(document, printer);
 }

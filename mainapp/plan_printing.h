@@ -1,10 +1,11 @@
 #pragma once
 // The plan on paper: the plan document laid out on pages of a printer or a PDF file, US Letter
 // in landscape so the twelve month columns fit beside the row names.
+#include "plan_content.h"
+
 #include <QString>
 
 class QPagedPaintDevice;
-class QPrinter;
 class QTextDocument;
 class QWidget;
 
@@ -19,5 +20,10 @@ void printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
 // when the file was written.
 QString writePlanPdf(const QTextDocument& document, const QString& path, const QString& title);
 
-// Asks for a printer with the system's print dialog and prints the document there.
-void printPlanWithDialog(const QTextDocument& document, QWidget* parent);
+// Writes the plan of `content` as a PDF file at `path`, its charts drawn sharp for paper, titled
+// with the plan's title. Returns the message for the user, empty when the file was written.
+QString writePlanPdf(const PlanContent& content, const QString& path);
+
+// Asks for a printer with the system's print dialog and prints the plan of `content` there; the
+// plan is laid out for paper only once a printer was chosen.
+void printPlanWithDialog(const PlanContent& content, QWidget* parent);

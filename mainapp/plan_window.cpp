@@ -29,11 +29,6 @@ PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
         fillPlanDocument(*view_->document(), planDocumentContent(content_, devicePixelRatioF()));
         // The plan is read from its title down.
         view_->moveCursor(QTextCursor::Start);
-    }
-    else
-        view_->setHtml(QStringLiteral("<h1 style=\"color: #1f3a5f;\">%1</h1><p>%2</p>")
-                           .arg(applicationTitle(), content_.error.toHtmlEscaped()));
-    if (content_.error.isEmpty()) {
         tabs_ = new QTabWidget;
         tabs_->setDocumentMode(true);
         tabs_->addTab(view_, QStringLiteral("Business Plan"));
@@ -41,6 +36,8 @@ PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
                       QStringLiteral("Charts"));
         setCentralWidget(tabs_);
     } else {
+        view_->setHtml(QStringLiteral("<h1 style=\"color: #1f3a5f;\">%1</h1><p>%2</p>")
+                           .arg(applicationTitle(), content_.error.toHtmlEscaped()));
         setCentralWidget(view_);
     }
     buildMenus();
@@ -100,9 +97,7 @@ void PlanWindow::exportPdf()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    QTextDocument paper;
-    fillPlanDocument(paper, planDocumentContent(content_, 2));
-    const QString error = writePlanPdf(paper, path, QString::fromStdString(content_.plan.business.name));
+    const QString error = writePlanPdf(content_, path);
     if (error.isEmpty())
         tellSaved(QStringLiteral("The plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
     else
@@ -125,7 +120,5 @@ void PlanWindow::exportCsv()
 
 void PlanWindow::print()
 {
-    QTextDocument paper;
-    fillPlanDocument(paper, planDocumentContent(content_, 2));
-    printPlanWithDialog(paper, this);
+    printPlanWithDialog(content_, this);
 }
