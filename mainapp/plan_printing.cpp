@@ -108,6 +108,6 @@ void printPlanWithDialog(const PlanContent& content, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextDocument document;
-    fillPaperDocument(document, content);
+    printer.setDocName(fillPaperDocument(document, content));
     printPlanDocument(document, printer);
 }
