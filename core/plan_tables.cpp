@@ -221,7 +221,8 @@ private:
         for (std::size_t row = 0; row < plan_.advertising.size(); ++row)
             table.item(named(plan_.advertising[row].name, "9", static_cast<int>(row)),
                        amountsWithTotal(plan_.advertising[row].amounts));
-        table.total("Total Advertising", amountsWithTotal(columnTotals(plan_.advertising, plan_.periods)));
+        // The cash flow's advertising of each period is this total, worked out once.
+        table.total("Total Advertising", amountsWithTotal(each(statements_.cashFlow, &CashFlowPeriod::advertising)));
         return table.take();
     }
 
