@@ -65,6 +65,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Picks the last entry of a list box from the keyboard (End), then leaves it with Tab.
+    void pickLast(const char* box)
+    {
+        platform::Control* list = control(box);
+        list->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(control(box)->listIndex(), control(box)->listCount() - 1) << box;
+    }
+
     void next(PageId expected)
     {
         press("cmdNext");
@@ -102,7 +114,7 @@ protected:
         next(PageId::Question2);
         next(PageId::Question3);
         choose("optYear", business.years - 1);
-        control("Combo1")->setListIndex(9);
+        pickLast("Combo1");  // ten products
         next(PageId::Question3a);
         choose("optMonth", business.month - 1);
         next(PageId::Question4);
