@@ -2,6 +2,7 @@
 
 #include "platform/control.h"
 #include "platform/pending_resize.h"
+#include "platform/text_laid_out_once.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
@@ -140,10 +141,12 @@ QString RichTextAdapter::caption() const
 
 void RichTextAdapter::setCaption(const QString& caption)
 {
-    if (Qt::mightBeRichText(caption))
-        browser_->setHtml(caption);
-    else
-        browser_->setPlainText(fromCrLf(caption));
+    setTextLaidOutOnce(*browser_, [this, &caption] {
+        if (Qt::mightBeRichText(caption))
+            browser_->setHtml(caption);
+        else
+            browser_->setPlainText(fromCrLf(caption));
+    });
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "core/text_file.h"
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
+#include "platform/text_laid_out_once.h"
 #include "platform/pictures.h"
 
 #include <QTextEdit>
@@ -29,7 +30,7 @@ bool IntroductionPage::load()
         platform::LoadFormStrings(form());
         const std::string welcome = core::readTextFile(core::programPath("Template/Instructions/Welcome.txt"));
         if (auto* box = qobject_cast<QTextEdit*>(form().find(QStringLiteral("rhtWelcome"))->widget()))
-            box->setPlainText(QString::fromStdString(welcome));
+            platform::setTextLaidOutOnce(*box, [box, &welcome] { box->setPlainText(QString::fromStdString(welcome)); });
         form().show();
     } catch (const core::RuntimeError& error) {
         core::ReportFatalError("splahFormLoad", error);

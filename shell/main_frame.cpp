@@ -74,7 +74,6 @@ QIcon programIcon()
 
 struct MDIWizard::OpenPage {
     std::unique_ptr<pages::WizardPage> page;
-    QMdiSubWindow* window = nullptr;
 };
 
 MDIWizard::MDIWizard()
@@ -160,10 +159,30 @@ pages::WizardPage* MDIWizard::pageOnScreen() const
 
 QMdiSubWindow* MDIWizard::subWindowOf(const platform::Page& page) const
 {
-    for (const auto& open : open_)
-        if (&open->page->form() == &page)
-            return open->window;
-    return nullptr;
+    return pageWindow_ && pageWindow_->widget() == &page ? pageWindow_ : nullptr;
+}
+
+// Every page is shown in the same sub-window. Building one for each page (its title bar, its
+// menu and their icons), placing it in the area and destroying it again cost a third of opening
+// a small page.
+void MDIWizard::putInPageWindow(platform::Page& form)
+{
+    if (!pageWindow_) {
+        pageWindow_ = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        pageWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        pageWindow_->setOption(QMdiSubWindow::RubberBandMove, false);
+        area_->addSubWindow(pageWindow_);
+    }
+    // The window is activated anew once the page is in, so the focus goes to the new page as it
+    // goes to any window that comes on screen. (A page that opened this one before closing still
+    // sits in the window: it leaves it now.)
+    if (area_->activeSubWindow())
+        area_->setActiveSubWindow(nullptr);
+    pageWindow_->setWidget(&form);
+    pageWindow_->setMinimumSize(0, 0);
+    pageWindow_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    pageWindow_->adjustSize();
+    pageWindow_->setFixedSize(pageWindow_->sizeHint());
 }
 
 void MDIWizard::centerPage(platform::Page& page)
@@ -180,7 +199,8 @@ void MDIWizard::showPage(core::PageId id)
 {
     for (const auto& open : open_) {
         if (open->page->id() == id) {
-            area_->setActiveSubWindow(open->window);
+            if (QMdiSubWindow* window = subWindowOf(open->page->form()))
+                area_->setActiveSubWindow(window);
             return;
         }
     }
@@ -191,14 +211,9 @@ void MDIWizard::showPage(core::PageId id)
         core::ReportFatalError("ShowPage", error);
         return;
     }
-    platform::Page& form = entry->page->form();
-    entry->window = area_->addSubWindow(&form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    entry->window->setAttribute(Qt::WA_DeleteOnClose, false);
-    entry->window->setOption(QMdiSubWindow::RubberBandMove, false);
-    entry->window->adjustSize();
-    entry->window->setFixedSize(entry->window->sizeHint());
     pages::WizardPage* page = entry->page.get();
     open_.push_back(std::move(entry));
+    putInPageWindow(page->form());
     if (!page->load())
         return;
     QMdiSubWindow* window = subWindowOf(page->form());
@@ -217,13 +232,13 @@ void MDIWizard::closePage(pages::WizardPage& page)
         std::unique_ptr<OpenPage> closing = std::move(*it);
         open_.erase(it);
         // The page's own event may still be running: take it off the screen now, destroy it
-        // later. Its sub-window, empty by then, goes at once: destroying it redraws the menu bar,
-        // which then happens in the same paint as its removal instead of in a second one.
-        area_->removeSubWindow(closing->window);
-        closing->window->hide();
-        closing->page->form().hide();
-        closing->page->form().setParent(nullptr);
-        delete closing->window;
+        // later. The sub-window waits, hidden and empty, for the next page.
+        platform::Page& form = closing->page->form();
+        if (subWindowOf(form)) {
+            pageWindow_->hide();
+            pageWindow_->setWidget(nullptr);
+        }
+        form.hide();
         closing->page.release()->deleteLater();
         return;
     }

@@ -67,9 +67,11 @@ private:
     void clickCompletionPanel();
     void showBuildInformation();
     QMdiSubWindow* subWindowOf(const platform::Page& page) const;
+    void putInPageWindow(platform::Page& form);
 
     QMdiArea* area_;
     std::unique_ptr<platform::MenuForm> menus_;
+    QMdiSubWindow* pageWindow_ = nullptr;
     std::vector<std::unique_ptr<OpenPage>> open_;
 };
 
