@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <string>
 #include <string_view>
@@ -90,7 +91,12 @@ MDIWizard::MDIWizard()
     connectMenus();
 }
 
-MDIWizard::~MDIWizard() = default;
+MDIWizard::~MDIWizard()
+{
+    // Pages closed but not yet destroyed go before the window that holds their forms.
+    for (const QPointer<pages::WizardPage>& closed : closedPages_)
+        delete closed.data();
+}
 
 bool MDIWizard::load()
 {
@@ -171,6 +177,8 @@ void MDIWizard::putInPageWindow(platform::Page& form)
         pageWindow_ = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         pageWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         pageWindow_->setOption(QMdiSubWindow::RubberBandMove, false);
+        closedPageHolder_ = new QWidget(pageWindow_);
+        closedPageHolder_->hide();
         area_->addSubWindow(pageWindow_);
     }
     // The window is activated anew once the page is in, so the focus goes to the new page as it
@@ -178,6 +186,8 @@ void MDIWizard::putInPageWindow(platform::Page& form)
     // sits in the window: it leaves it now.)
     if (area_->activeSubWindow())
         area_->setActiveSubWindow(nullptr);
+    if (QWidget* previous = pageWindow_->widget())
+        takeOutOfPageWindow(*previous);
     pageWindow_->setWidget(&form);
     pageWindow_->setMinimumSize(0, 0);
     pageWindow_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -193,6 +203,16 @@ void MDIWizard::centerPage(platform::Page& page)
     const QSize screen = platform::screenSizeTwips();
     const QPoint topLeft = centerPagePosition(screen, toTwips(frameGeometry().size()), toTwips(window->size()));
     window->move(topLeft / platform::kTwipsPerPixel);
+}
+
+// A page leaving the window waits, hidden, in a child of the window until it is destroyed.
+// Still inside the window, it keeps the window's font and palette and is destroyed as any
+// child is; a page without a parent would have them resolved anew for each of its controls
+// and be destroyed as a window of its own.
+void MDIWizard::takeOutOfPageWindow(QWidget& form)
+{
+    form.hide();
+    form.setParent(closedPageHolder_);
 }
 
 void MDIWizard::showPage(core::PageId id)
@@ -235,11 +255,13 @@ void MDIWizard::closePage(pages::WizardPage& page)
         // later. The sub-window waits, hidden and empty, for the next page.
         platform::Page& form = closing->page->form();
         if (subWindowOf(form)) {
-            pageWindow_->hide();
+            takeOutOfPageWindow(form);
             pageWindow_->setWidget(nullptr);
+            pageWindow_->hide();
         }
-        form.hide();
-        closing->page.release()->deleteLater();
+        std::erase_if(closedPages_, [](const QPointer<pages::WizardPage>& closed) { return closed.isNull(); });
+        closedPages_.emplace_back(closing->page.release());
+        closedPages_.back()->deleteLater();
         return;
     }
 }

@@ -6,9 +6,11 @@
 #include "pages/page_host.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -68,10 +70,13 @@ private:
     void showBuildInformation();
     QMdiSubWindow* subWindowOf(const platform::Page& page) const;
     void putInPageWindow(platform::Page& form);
+    void takeOutOfPageWindow(QWidget& form);
 
     QMdiArea* area_;
     std::unique_ptr<platform::MenuForm> menus_;
     QMdiSubWindow* pageWindow_ = nullptr;
+    QWidget* closedPageHolder_ = nullptr;
+    std::vector<QPointer<pages::WizardPage>> closedPages_;
     std::vector<std::unique_ptr<OpenPage>> open_;
 };
 
