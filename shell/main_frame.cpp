@@ -174,7 +174,7 @@ QMdiSubWindow* MDIWizard::subWindowOf(const platform::Page& page) const
 void MDIWizard::putInPageWindow(platform::Page& form)
 {
     if (!pageWindow_) {
-        pageWindow_ = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        pageWindow_ = new QMdiSubWindow(area_->viewport(), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         pageWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         pageWindow_->setOption(QMdiSubWindow::RubberBandMove, false);
         closedPageHolder_ = new QWidget(pageWindow_);
