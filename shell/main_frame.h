@@ -1,7 +1,7 @@
 #pragma once
-// MDIWizard: the program's only top-level window. Every page is a child window inside it,
-// one at a time; it carries the menus, checks the system language at start, places pages and
-// runs the closing sequence when it is closed.
+// MDIWizard: the program's only top-level window. Every page is shown inside it, one at a
+// time, in the one child window it keeps for pages; it carries the menus, checks the system
+// language at start, places pages and runs the closing sequence when it is closed.
 #include "core/page_id.h"
 #include "pages/page_host.h"
 
