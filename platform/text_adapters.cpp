@@ -1,7 +1,6 @@
 #include "platform/text_adapters.h"
 
 #include "platform/control.h"
-#include "platform/pending_resize.h"
 #include "platform/text_laid_out_once.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -86,10 +85,11 @@ QString PlainTextAdapter::caption() const
 
 void PlainTextAdapter::setCaption(const QString& caption)
 {
-    deliverPendingResize(*edit_);
-    settingText_ = true;
-    edit_->setPlainText(fromCrLf(caption));
-    settingText_ = false;
+    setTextLaidOutOnce(*edit_, [this, &caption] {
+        settingText_ = true;
+        edit_->setPlainText(fromCrLf(caption));
+        settingText_ = false;
+    });
     // The lines the first paint shows laid out now: the scroll bar's range then counts them
     // from the start. Left to the paint, they would outnumber the lines counted so far, change
     // the range and paint the box a second time.

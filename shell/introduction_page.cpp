@@ -6,10 +6,8 @@
 #include "core/text_file.h"
 #include "pages/page_host.h"
 #include "platform/load_form_strings.h"
-#include "platform/text_laid_out_once.h"
 #include "platform/pictures.h"
 
-#include <QTextEdit>
 
 namespace shell {
 
@@ -29,8 +27,7 @@ bool IntroductionPage::load()
         host().centerPage(form());
         platform::LoadFormStrings(form());
         const std::string welcome = core::readTextFile(core::programPath("Template/Instructions/Welcome.txt"));
-        if (auto* box = qobject_cast<QTextEdit*>(form().find(QStringLiteral("rhtWelcome"))->widget()))
-            platform::setTextLaidOutOnce(*box, [box, &welcome] { box->setPlainText(QString::fromStdString(welcome)); });
+        form().find(QStringLiteral("rhtWelcome"))->setCaption(QString::fromStdString(welcome));
         form().show();
     } catch (const core::RuntimeError& error) {
         core::ReportFatalError("splahFormLoad", error);

@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QTest>
 
 #include <filesystem>
@@ -244,6 +248,26 @@ TEST_F(MainFrameTest, PageAccessKeysWorkWhereverTheFocusIs)
         QTest::keyClick(&frame, Qt::Key_B, Qt::AltModifier);
         EXPECT_EQ(pageOnScreen(), PageId::Question1);
     }
+}
+
+// The welcome text, longer than its box, opens at its top with the scroll bar beside it, its
+// lines as wide as the box shows them; Page Down scrolls it to its end.
+TEST_F(MainFrameTest, WelcomeTextOpensAtItsTopBesideItsScrollBar)
+{
+    startAtIntroduction();
+    QCoreApplication::processEvents();
+    auto* box = qobject_cast<QTextBrowser*>(frame.pageOnScreen()->form().find(QStringLiteral("rhtWelcome"))->widget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("Welcome to the Business Plan")));
+    QScrollBar* bar = box->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible()) << "the text is longer than the box";
+    EXPECT_EQ(bar->value(), 0);
+    const QTextLine firstLine = box->document()->firstBlock().layout()->lineAt(0);
+    ASSERT_TRUE(firstLine.isValid());
+    EXPECT_EQ(firstLine.width(), box->viewport()->width() - 2 * box->document()->documentMargin());
+
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(MainFrameTest, LeavingBeforeAnySessionAsksNothing)
