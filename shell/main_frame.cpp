@@ -73,10 +73,6 @@ QIcon programIcon()
 
 } // namespace
 
-struct MDIWizard::OpenPage {
-    std::unique_ptr<pages::WizardPage> page;
-};
-
 MDIWizard::MDIWizard()
     : area_(new QMdiArea(this))
 {
@@ -160,7 +156,7 @@ bool MDIWizard::autoCheckQuestions() const
 
 pages::WizardPage* MDIWizard::pageOnScreen() const
 {
-    return open_.empty() ? nullptr : open_.back()->page.get();
+    return open_.empty() ? nullptr : open_.back().get();
 }
 
 QMdiSubWindow* MDIWizard::subWindowOf(const platform::Page& page) const
@@ -168,9 +164,8 @@ QMdiSubWindow* MDIWizard::subWindowOf(const platform::Page& page) const
     return pageWindow_ && pageWindow_->widget() == &page ? pageWindow_ : nullptr;
 }
 
-// Every page is shown in the same sub-window. Building one for each page (its title bar, its
-// menu and their icons), placing it in the area and destroying it again cost a third of opening
-// a small page.
+// Every page is shown in the same sub-window, rather than one built for each page (its title
+// bar, its menu and their icons), placed in the area and destroyed again.
 void MDIWizard::putInPageWindow(platform::Page& form)
 {
     if (!pageWindow_) {
@@ -218,21 +213,21 @@ void MDIWizard::takeOutOfPageWindow(QWidget& form)
 void MDIWizard::showPage(core::PageId id)
 {
     for (const auto& open : open_) {
-        if (open->page->id() == id) {
-            if (QMdiSubWindow* window = subWindowOf(open->page->form()))
+        if (open->id() == id) {
+            if (QMdiSubWindow* window = subWindowOf(open->form()))
                 area_->setActiveSubWindow(window);
             return;
         }
     }
-    auto entry = std::make_unique<OpenPage>();
+    std::unique_ptr<pages::WizardPage> created;
     try {
-        entry->page = createPage(id, *this);
+        created = createPage(id, *this);
     } catch (const core::RuntimeError& error) {
         core::ReportFatalError("ShowPage", error);
         return;
     }
-    pages::WizardPage* page = entry->page.get();
-    open_.push_back(std::move(entry));
+    pages::WizardPage* page = created.get();
+    open_.push_back(std::move(created));
     putInPageWindow(page->form());
     if (!page->load())
         return;
@@ -247,20 +242,20 @@ void MDIWizard::closePage(pages::WizardPage& page)
 {
     page.unload();
     for (auto it = open_.begin(); it != open_.end(); ++it) {
-        if ((*it)->page.get() != &page)
+        if (it->get() != &page)
             continue;
-        std::unique_ptr<OpenPage> closing = std::move(*it);
+        std::unique_ptr<pages::WizardPage> closing = std::move(*it);
         open_.erase(it);
         // The page's own event may still be running: take it off the screen now, destroy it
         // later. The sub-window waits, hidden and empty, for the next page.
-        platform::Page& form = closing->page->form();
+        platform::Page& form = closing->form();
         if (subWindowOf(form)) {
             takeOutOfPageWindow(form);
             pageWindow_->setWidget(nullptr);
             pageWindow_->hide();
         }
         std::erase_if(closedPages_, [](const QPointer<pages::WizardPage>& closed) { return closed.isNull(); });
-        closedPages_.emplace_back(closing->page.release());
+        closedPages_.emplace_back(closing.release());
         closedPages_.back()->deleteLater();
         return;
     }

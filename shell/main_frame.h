@@ -60,8 +60,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct OpenPage;
-
     void connectMenus();
     void onMenu(const QString& name, std::function<void()> command);
     void pressPageButton(QChar accessKey);
@@ -77,7 +75,7 @@ private:
     QMdiSubWindow* pageWindow_ = nullptr;
     QWidget* closedPageHolder_ = nullptr;
     std::vector<QPointer<pages::WizardPage>> closedPages_;
-    std::vector<std::unique_ptr<OpenPage>> open_;
+    std::vector<std::unique_ptr<pages::WizardPage>> open_;   // the page on screen last
 };
 
 } // namespace shell
