@@ -153,10 +153,12 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
     // A file that already holds these very bytes (a page left without a change) is not written
     // again: it is only made sure to be on the disk, which costs nothing when it already is.
+    // When that cannot be made sure, it is written anew below, where a failing disk is reported.
     if (int same = -1; holdsAlready(path, bytes, same)) {
-        ::fsync(same);
+        const bool onDisk = ::fsync(same) == 0;
         ::close(same);
-        return;
+        if (onDisk)
+            return;
     }
     const std::optional<mode_t> mode = permissionsOf(path);
     std::string temporary;
