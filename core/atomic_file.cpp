@@ -1,5 +1,6 @@
 #include "core/atomic_file.h"
 
+#include "core/files_on_disk.h"
 #include "core/path_parts.h"
 #include "core/runtime_error.h"
 
@@ -65,13 +66,12 @@ bool readOnlyEntry(const std::string& path, const struct stat& st)
 
 // Whether the regular file at `path` already holds exactly `bytes`. Its descriptor, open for
 // reading, goes to `fd` when it does (so the caller can make sure the content is on the disk),
-// and is closed otherwise.
-bool holdsAlready(const std::string& path, std::string_view bytes, int& fd)
+// and is closed otherwise; its state goes to `st`.
+bool holdsAlready(const std::string& path, std::string_view bytes, int& fd, struct stat& st)
 {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st {};
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
         && static_cast<std::size_t>(st.st_size) == bytes.size();
     char buffer[8192];
@@ -152,13 +152,18 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     if (const std::optional<std::string> refusal = writeRefusal(path))
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
     // A file that already holds these very bytes (a page left without a change) is not written
-    // again: it is only made sure to be on the disk, which costs nothing when it already is.
-    // When that cannot be made sure, it is written anew below, where a failing disk is reported.
-    if (int same = -1; holdsAlready(path, bytes, same)) {
-        const bool onDisk = ::fsync(same) == 0;
+    // again: it is only made sure to be on the disk, flushed unless this process saw it reach
+    // the disk and it has not changed since. When that cannot be made sure, it is written anew
+    // below, where a failing disk is reported.
+    int same = -1;
+    struct stat held {};
+    if (holdsAlready(path, bytes, same, held)) {
+        const bool onDisk = knownOnDisk(path, held) || ::fsync(same) == 0;
         ::close(same);
-        if (onDisk)
+        if (onDisk) {
+            rememberOnDisk(path, held);
             return;
+        }
     }
     const std::optional<mode_t> mode = permissionsOf(path);
     std::string temporary;
@@ -177,6 +182,9 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
         abandon(errno);
     if (::fsync(fd) != 0)
         abandon(errno);
+    struct stat written {};
+    if (::fstat(fd, &written) != 0)
+        abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
@@ -188,11 +196,17 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
         fail(err);
     }
     // Make the rename itself durable. The new content is in place whatever this returns, so a
-    // folder that cannot be synchronised (some file systems refuse it) is not a failure.
+    // folder that cannot be synchronised (some file systems refuse it) is not a failure; the
+    // file then only counts as on the disk once a later flush of it succeeds.
     const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        ::fsync(folder);
+        const bool renameOnDisk = ::fsync(folder) == 0;
         ::close(folder);
+        // The rename moved the file's change time: the state recorded is the one it has now,
+        // provided the file there is still the one written.
+        struct stat now {};
+        if (renameOnDisk && ::stat(path.c_str(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
+            rememberOnDisk(path, now);
     }
 }
 

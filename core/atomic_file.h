@@ -34,7 +34,8 @@ std::optional<std::string> writeRefusal(const std::string& path);
 // removed, and core::RuntimeError is thrown (the error number follows the failed system call:
 // 61 for a full disk, 76 for a missing folder, 70 for a refused permission, 75 otherwise). A
 // new file gets the usual permissions (0666 less the umask); a replaced one keeps its own. A file
-// that already holds exactly `bytes` is left in place (only flushed), so leaving a page without
+// that already holds exactly `bytes` is left in place (only flushed, and not even that when this
+// process saw it reach the disk unchanged since: see files_on_disk.h), so leaving a page without
 // a change costs no new file and no wait for the disk.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 

@@ -1,4 +1,5 @@
 #include "core/atomic_file.h"
+#include "core/files_on_disk.h"
 #include "core/runtime_error.h"
 
 #include "file_fixtures.h"
@@ -7,7 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <thread>
 
 using namespace core;
 using namespace testfiles;
@@ -274,6 +278,54 @@ TEST(AtomicFile, TheSameBytesLeaveTheFileInPlaceAndAnyOtherBytesReplaceIt)
         EXPECT_EQ(inode(target) != before, c.replaced);
         EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Acme 1.txt"});
     }
+}
+
+// A file this process wrote counts as on the disk until anything touches it; whatever did, the
+// same bytes written again flush it (leaving it in place) and it counts as on the disk again.
+TEST(AtomicFile, AWrittenFileCountsAsOnTheDiskOnlyUntilItIsTouched)
+{
+    const auto state = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st;
+    };
+    const std::string bytes = "[FIELD1.1]\t=Retail\r\n";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> touch;
+        bool stillKnown;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, true},
+        {"the same bytes written in place by another program", [&](const std::string& path) { writeBytes(path, bytes); }, false},
+        {"a copy of it renamed over it",
+         [&](const std::string& path) {
+             writeBytes(path + ".copy", bytes);
+             std::rename((path + ".copy").c_str(), path.c_str());
+         },
+         false},
+        {"its permissions changed", [](const std::string& path) { ::chmod(path.c_str(), 0600); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string target = folder / "Acme 1.txt";
+        EXPECT_FALSE(knownOnDisk(target, state(target)));
+        writeFileAtomically(target, bytes);
+        EXPECT_TRUE(knownOnDisk(target, state(target)));
+
+        // Past the file system's clock tick, so that a change shows in the file's times.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        c.touch(target);
+        EXPECT_EQ(knownOnDisk(target, state(target)), c.stillKnown);
+
+        const ino_t inode = state(target).st_ino;
+        writeFileAtomically(target, bytes);
+        EXPECT_EQ(state(target).st_ino, inode);
+        EXPECT_TRUE(knownOnDisk(target, state(target)));
+    }
+    TempFolder folder;
+    writeBytes(folder / "theirs.txt", bytes);
+    EXPECT_FALSE(knownOnDisk(folder / "theirs.txt", state(folder / "theirs.txt")));
 }
 
 } // namespace
