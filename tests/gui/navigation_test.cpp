@@ -183,22 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whichever order a button closes its page and opens the next (Question 2 opens first, the
 // others close first), the area holds one sub-window: the page on screen, active, under the
-// page's title.
+// title the page took from the string table while it loaded (not its design's string number).
 TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
 {
     writeQuestion1Answers();
     open(PageId::Question2);
     auto* area = wizard().findChild<QMdiArea*>();
-    for (const PageId expected : {PageId::Question3, PageId::Question3a, PageId::Question4, PageId::Question4a}) {
+    const struct {
+        PageId page;
+        const char* title;
+    } steps[] = {{PageId::Question3, "Question 3 of 16"}, {PageId::Question3a, "Question 3a of 16"},
+                 {PageId::Question4, "Question 4 of 16"}, {PageId::Question4a, "Question 4a of 16"}};
+    for (const auto& expected : steps) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(pageOnScreen(), expected);
+        ASSERT_EQ(pageOnScreen(), expected.page);
         const QList<QMdiSubWindow*> windows = area->subWindowList();
-        ASSERT_EQ(windows.size(), 1) << core::catalogueIndex(expected);
+        ASSERT_EQ(windows.size(), 1) << expected.title;
+        EXPECT_EQ(windows.front()->windowTitle(), QString::fromLatin1(expected.title)) << "before the first paint";
+        QCoreApplication::processEvents();
         EXPECT_EQ(windows.front()->widget(), &page().form());
         EXPECT_EQ(area->activeSubWindow(), windows.front());
         EXPECT_TRUE(windows.front()->isVisible());
-        EXPECT_EQ(windows.front()->windowTitle(), page().form().caption());
+        EXPECT_EQ(windows.front()->windowTitle(), QString::fromLatin1(expected.title));
+        EXPECT_EQ(page().form().caption(), QString::fromLatin1(expected.title));
     }
     EXPECT_TRUE(folder.fatalReports().isEmpty()) << folder.fatalReports().join('\n').toStdString();
 }
