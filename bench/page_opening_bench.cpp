@@ -2,13 +2,16 @@
 //
 // Product: the page on screen is closed (unloaded, its answers saved), the page is built from
 // its design with its added columns, loaded with its link file and its saved answers, shown
-// and painted. Bare: a plain widget with as many line edits and labels as the page holds,
-// placed like cells in a grid, is created in the same exposed window size, shown and painted,
-// the previous one deleted first. Both clocks stop with the event queue empty.
+// and painted. Bare: the widgets the opened page shows (line edits, labels, pictures, panels,
+// buttons, the instructions box, the grid's scroll bar and containers), taken once from the
+// page as a recipe, are created with plain Qt classes and the same geometry, texts, pictures,
+// fonts and colours in one widget of an exposed window of the same size, shown and painted, the
+// previous one deleted first. Both clocks stop with the event queue empty.
 //
 //   page_opening_bench [runs] [program folder]
 #include "fair_comparison.h"
 #include "page_walk.h"
+#include "widget_recipe.h"
 
 #include "core/page_catalogue.h"
 #include "core/page_id.h"
@@ -18,13 +21,13 @@
 #include "shell/main_frame.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -60,33 +63,25 @@ double openPage(shell::MDIWizard& frame, core::PageId page)
     });
 }
 
-struct WidgetCount {
-    int lineEdits;
-    int labels;
-};
-
-WidgetCount countWidgets(const QWidget& page)
+// The widgets the page showed, built again with bare Qt, the previous ones deleted first.
+double bareWidgets(QWidget& window, QPointer<QWidget>& previous, const bench::WidgetRecipe& page)
 {
-    return {int(page.findChildren<QLineEdit*>().size()), int(page.findChildren<QLabel*>().size())};
+    return bench::timeDrained([&window, &previous, &page] {
+        delete previous;
+        QWidget* built = bench::buildFromRecipe(page, &window);
+        built->move(0, 0);
+        built->show();
+        previous = built;
+    });
 }
 
-// The same number of line edits and labels in one widget, rows of cells under a row of labels.
-double bareWidgets(QWidget& window, QPointer<QWidget>& previous, WidgetCount count)
+// "3 buttons, 24 labels, 50 line edits, ..."
+std::string describe(const std::map<std::string, int>& counts)
 {
-    return bench::timeDrained([&window, &previous, count] {
-        delete previous;
-        auto* page = new QWidget(&window);
-        page->setGeometry(0, 0, window.width(), window.height());
-        for (int n = 0; n < count.labels; ++n)
-            (new QLabel(QStringLiteral("Month %1").arg(n), page))->setGeometry(10 + 100 * (n % 10), 10 + 20 * (n / 10), 91, 17);
-        for (int n = 0; n < count.lineEdits; ++n) {
-            auto* edit = new QLineEdit(QStringLiteral("$0"), page);
-            edit->setAlignment(Qt::AlignRight);
-            edit->setGeometry(10 + 100 * (n % 10), 200 + 23 * (n / 10), 91, 19);
-        }
-        page->show();
-        previous = page;
-    });
+    std::string text;
+    for (const auto& [kind, number] : counts)
+        text += (text.empty() ? "" : ", ") + std::to_string(number) + " " + kind;
+    return text;
 }
 
 } // namespace
@@ -112,7 +107,7 @@ int main(int argc, char* argv[])
         const core::CatalogueEntry& entry = core::catalogueEntry(page.page);
         setDimensions(page);
         openPage(frame, page.page);   // its answer file exists from here on
-        const WidgetCount count = countWidgets(frame.pageOnScreen()->form());
+        const bench::WidgetRecipe shown = bench::recipeOf(frame.pageOnScreen()->form());
         bench::paintsSinceLastCall();
         int productPaints = 0;
         int barePaints = 0;
@@ -124,13 +119,13 @@ int main(int argc, char* argv[])
                 return time;
             },
             [&] {
-                const double time = bareWidgets(bareWindow, barePage, count);
+                const double time = bareWidgets(bareWindow, barePage, shown);
                 barePaints += bench::paintsSinceLastCall();
                 return time;
             });
         const int rounds = arguments.runs + 1;
-        bench::printComparison("open " + std::string(entry.formName) + " (" + std::to_string(count.lineEdits)
-                                   + " line edits, " + std::to_string(count.labels) + " labels; paints a run: product "
+        bench::printComparison("open " + std::string(entry.formName) + " (" + describe(bench::kindCounts(shown))
+                                   + "; paints a run: product "
                                    + std::to_string(productPaints / rounds) + ", bare " + std::to_string(barePaints / rounds) + ")",
                                comparison);
     }

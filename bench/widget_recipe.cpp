@@ -1,0 +1,217 @@
+#include "widget_recipe.h"
+
+#include "platform/panel_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace bench {
+
+namespace {
+
+using Kind = WidgetRecipe::Kind;
+
+void takeKind(const QWidget& widget, WidgetRecipe& recipe)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        recipe.kind = Kind::Label;
+        recipe.text = label->text();
+        recipe.picture = label->pixmap();
+        recipe.alignment = int(label->alignment());
+        recipe.wordWrap = label->wordWrap();
+        recipe.frameStyle = label->frameStyle();
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        recipe.kind = Kind::LineEdit;
+        recipe.text = edit->text();
+        recipe.alignment = int(edit->alignment());
+        recipe.readOnly = edit->isReadOnly();
+    } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        recipe.kind = Kind::PlainTextEdit;
+        recipe.text = plain->toPlainText();
+        recipe.readOnly = plain->isReadOnly();
+        recipe.frameStyle = plain->frameStyle();
+    } else if (const auto* rich = qobject_cast<const QTextEdit*>(&widget)) {
+        recipe.kind = Kind::TextEdit;
+        recipe.text = rich->toHtml();
+        recipe.readOnly = rich->isReadOnly();
+        recipe.frameStyle = rich->frameStyle();
+    } else if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
+        recipe.kind = Kind::PushButton;
+        recipe.text = push->text();
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+        recipe.kind = Kind::RadioButton;
+        recipe.text = radio->text();
+        recipe.checked = radio->isChecked();
+    } else if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+        recipe.kind = Kind::CheckBox;
+        recipe.text = check->text();
+        recipe.checked = check->isChecked();
+    } else if (const auto* bar = qobject_cast<const QScrollBar*>(&widget)) {
+        recipe.kind = Kind::ScrollBar;
+        recipe.orientation = bar->orientation();
+        recipe.minimum = bar->minimum();
+        recipe.maximum = bar->maximum();
+        recipe.pageStep = bar->pageStep();
+        recipe.value = bar->value();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        recipe.kind = Kind::ComboBox;
+        for (int item = 0; item < combo->count(); ++item)
+            recipe.items << combo->itemText(item);
+        recipe.value = combo->currentIndex();
+    } else if (const auto* panel = qobject_cast<const platform::PanelWidget*>(&widget)) {
+        // A panel draws its own picture or caption inside its bevel: a framed label shows the same.
+        recipe.kind = panel->picture().isNull() && panel->caption().isEmpty() ? Kind::Frame : Kind::Label;
+        recipe.picture = panel->picture();
+        recipe.text = panel->caption();
+        recipe.alignment = int(Qt::AlignCenter);
+        recipe.frameStyle = panel->frameStyle();
+    } else if (const auto* frame = qobject_cast<const QFrame*>(&widget)) {
+        recipe.kind = Kind::Frame;
+        recipe.frameStyle = frame->frameStyle();
+    }
+}
+
+bool holdsChildren(Kind kind)
+{
+    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label;
+}
+
+WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
+{
+    WidgetRecipe recipe;
+    recipe.geometry = widget.geometry();
+    if (widget.testAttribute(Qt::WA_SetFont))
+        recipe.font = widget.font();
+    if (widget.testAttribute(Qt::WA_SetPalette))
+        recipe.palette = widget.palette();
+    recipe.autoFillBackground = widget.autoFillBackground();
+    takeKind(widget, recipe);
+    if (holdsChildren(recipe.kind)) {
+        for (const QObject* child : widget.children()) {
+            const auto* childWidget = qobject_cast<const QWidget*>(child);
+            if (childWidget && !childWidget->isWindow() && childWidget->isVisibleTo(&root))
+                recipe.children.push_back(recipeOf(*childWidget, root));
+        }
+    }
+    return recipe;
+}
+
+QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
+{
+    switch (recipe.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(parent);
+        label->setFrameStyle(recipe.frameStyle);
+        label->setAlignment(Qt::Alignment(recipe.alignment));
+        label->setWordWrap(recipe.wordWrap);
+        if (!recipe.picture.isNull())
+            label->setPixmap(recipe.picture);
+        else
+            label->setText(recipe.text);
+        return label;
+    }
+    case Kind::LineEdit: {
+        auto* edit = new QLineEdit(recipe.text, parent);
+        edit->setAlignment(Qt::Alignment(recipe.alignment));
+        edit->setReadOnly(recipe.readOnly);
+        return edit;
+    }
+    case Kind::PlainTextEdit: {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setFrameStyle(recipe.frameStyle);
+        edit->setReadOnly(recipe.readOnly);
+        edit->setPlainText(recipe.text);
+        return edit;
+    }
+    case Kind::TextEdit: {
+        auto* edit = new QTextEdit(parent);
+        edit->setFrameStyle(recipe.frameStyle);
+        edit->setReadOnly(recipe.readOnly);
+        edit->setHtml(recipe.text);
+        return edit;
+    }
+    case Kind::PushButton:
+        return new QPushButton(recipe.text, parent);
+    case Kind::RadioButton: {
+        auto* radio = new QRadioButton(recipe.text, parent);
+        radio->setChecked(recipe.checked);
+        return radio;
+    }
+    case Kind::CheckBox: {
+        auto* check = new QCheckBox(recipe.text, parent);
+        check->setChecked(recipe.checked);
+        return check;
+    }
+    case Kind::ScrollBar: {
+        auto* bar = new QScrollBar(recipe.orientation, parent);
+        bar->setRange(recipe.minimum, recipe.maximum);
+        bar->setPageStep(recipe.pageStep);
+        bar->setValue(recipe.value);
+        return bar;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(recipe.items);
+        combo->setCurrentIndex(recipe.value);
+        return combo;
+    }
+    case Kind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(recipe.frameStyle);
+        return frame;
+    }
+    case Kind::Widget:
+        break;
+    }
+    return new QWidget(parent);
+}
+
+void count(const WidgetRecipe& recipe, std::map<std::string, int>& counts)
+{
+    static const std::map<Kind, std::string> names = {
+        {Kind::Widget, "plain widgets"},   {Kind::Frame, "frames"},          {Kind::Label, "labels"},
+        {Kind::LineEdit, "line edits"},    {Kind::PlainTextEdit, "text boxes"}, {Kind::TextEdit, "text boxes"},
+        {Kind::PushButton, "buttons"},     {Kind::RadioButton, "option buttons"}, {Kind::CheckBox, "check boxes"},
+        {Kind::ScrollBar, "scroll bars"},  {Kind::ComboBox, "combo boxes"},
+    };
+    ++counts[names.at(recipe.kind)];
+    for (const WidgetRecipe& child : recipe.children)
+        count(child, counts);
+}
+
+} // namespace
+
+WidgetRecipe recipeOf(const QWidget& widget)
+{
+    return recipeOf(widget, widget);
+}
+
+QWidget* buildFromRecipe(const WidgetRecipe& recipe, QWidget* parent)
+{
+    QWidget* widget = create(recipe, parent);
+    widget->setGeometry(recipe.geometry);
+    if (recipe.font)
+        widget->setFont(*recipe.font);
+    if (recipe.palette)
+        widget->setPalette(*recipe.palette);
+    widget->setAutoFillBackground(recipe.autoFillBackground);
+    for (const WidgetRecipe& child : recipe.children)
+        buildFromRecipe(child, widget);
+    return widget;
+}
+
+std::map<std::string, int> kindCounts(const WidgetRecipe& recipe)
+{
+    std::map<std::string, int> counts;
+    count(recipe, counts);
+    return counts;
+}
+
+} // namespace bench

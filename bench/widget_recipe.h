@@ -1,0 +1,55 @@
+#pragma once
+// A recipe of what a widget shows, taken from a built page, from which bare Qt builds the same
+// widgets again: each visible widget becomes the plain Qt class it is built on, with its
+// geometry, text, picture, alignment, frame, font and palette. The bare side of a comparison
+// then creates, lays out and paints what the product shows, without the product's own work
+// (designs, link and answer files, the control layer).
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace bench {
+
+struct WidgetRecipe {
+    enum class Kind { Widget, Frame, Label, LineEdit, PlainTextEdit, TextEdit, PushButton, RadioButton, CheckBox, ScrollBar, ComboBox };
+    Kind kind = Kind::Widget;
+    QRect geometry;
+    QString text;
+    QPixmap picture;
+    std::optional<QFont> font;
+    std::optional<QPalette> palette;
+    int alignment = 0;
+    int frameStyle = 0;
+    bool wordWrap = false;
+    bool readOnly = false;
+    bool checked = false;
+    bool autoFillBackground = false;
+    Qt::Orientation orientation = Qt::Vertical;
+    int minimum = 0;
+    int maximum = 0;
+    int pageStep = 0;
+    int value = 0;
+    QStringList items;
+    std::vector<WidgetRecipe> children;
+};
+
+// The recipe of `widget` and of its visible descendants.
+WidgetRecipe recipeOf(const QWidget& widget);
+
+// Builds the widgets of `recipe` as a child of `parent`, not yet shown on their own.
+QWidget* buildFromRecipe(const WidgetRecipe& recipe, QWidget* parent);
+
+// How many widgets of each kind the recipe holds ("line edits" -> 50), for the report.
+std::map<std::string, int> kindCounts(const WidgetRecipe& recipe);
+
+} // namespace bench
