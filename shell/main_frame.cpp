@@ -229,23 +229,13 @@ void MDIWizard::showPage(core::PageId id)
     pages::WizardPage* page = created.get();
     open_.push_back(std::move(created));
     putInPageWindow(page->form());
-    // Qt's sub-window elides its title anew at every step of its sizing, showing and
-    // activation, some sixty times as a page comes in. The window stays untitled (and hidden)
-    // meanwhile: the title the page takes while it loads reaches the title bar once, at the end.
-    QPointer<platform::Page> incoming = &page->form();
-    pageWindow_->setWindowTitle(QString());
-    incoming->installEventFilter(this);
-    const bool loaded = page->load();
-    if (incoming)
-        incoming->removeEventFilter(this);
-    QMdiSubWindow* window = incoming ? subWindowOf(*incoming) : nullptr;
-    if (!loaded || !window)
+    if (!page->load())
+        return;
+    QMdiSubWindow* window = subWindowOf(page->form());
+    if (!window)
         return;
     window->show();
     area_->setActiveSubWindow(window);
-    QCoreApplication::sendPostedEvents(incoming, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(window, QEvent::LayoutRequest);
-    window->setWindowTitle(incoming->windowTitle());
 }
 
 void MDIWizard::closePage(pages::WizardPage& page)
@@ -351,9 +341,6 @@ void MDIWizard::showBuildInformation()
 
 bool MDIWizard::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only a page that is coming in is watched: its title waits until it stands on screen.
-    if (event->type() == QEvent::WindowTitleChange && qobject_cast<platform::Page*>(watched))
-        return true;
     if (watched == area_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const Qt::KeyboardModifiers held = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

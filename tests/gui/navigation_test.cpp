@@ -183,12 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whichever order a button closes its page and opens the next (Question 2 opens first, the
 // others close first), the area holds one sub-window: the page on screen, active, under the
-// title the page took from the string table while it loaded (not its design's string number).
+// title the page took from the string table while it loaded (not its design's string number),
+// already there when the window is activated (a page may show a message as it is activated).
 TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
 {
     writeQuestion1Answers();
     open(PageId::Question2);
     auto* area = wizard().findChild<QMdiArea*>();
+    QString titleOnActivation;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [&titleOnActivation](QMdiSubWindow* window) {
+        if (window)
+            titleOnActivation = window->windowTitle();
+    });
     const struct {
         PageId page;
         const char* title;
@@ -199,6 +205,7 @@ TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
         ASSERT_EQ(pageOnScreen(), expected.page);
         const QList<QMdiSubWindow*> windows = area->subWindowList();
         ASSERT_EQ(windows.size(), 1) << expected.title;
+        EXPECT_EQ(titleOnActivation, QString::fromLatin1(expected.title)) << "when the window was activated";
         EXPECT_EQ(windows.front()->windowTitle(), QString::fromLatin1(expected.title)) << "before the first paint";
         QCoreApplication::processEvents();
         EXPECT_EQ(windows.front()->widget(), &page().form());
