@@ -2,15 +2,13 @@
 
 #include "platform/panel_widget.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QTextEdit>
+
+#include <cstring>
 
 namespace bench {
 
@@ -37,22 +35,9 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
         recipe.text = plain->toPlainText();
         recipe.readOnly = plain->isReadOnly();
         recipe.frameStyle = plain->frameStyle();
-    } else if (const auto* rich = qobject_cast<const QTextEdit*>(&widget)) {
-        recipe.kind = Kind::TextEdit;
-        recipe.text = rich->toHtml();
-        recipe.readOnly = rich->isReadOnly();
-        recipe.frameStyle = rich->frameStyle();
     } else if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
         recipe.kind = Kind::PushButton;
         recipe.text = push->text();
-    } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
-        recipe.kind = Kind::RadioButton;
-        recipe.text = radio->text();
-        recipe.checked = radio->isChecked();
-    } else if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
-        recipe.kind = Kind::CheckBox;
-        recipe.text = check->text();
-        recipe.checked = check->isChecked();
     } else if (const auto* bar = qobject_cast<const QScrollBar*>(&widget)) {
         recipe.kind = Kind::ScrollBar;
         recipe.orientation = bar->orientation();
@@ -60,11 +45,6 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
         recipe.maximum = bar->maximum();
         recipe.pageStep = bar->pageStep();
         recipe.value = bar->value();
-    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
-        recipe.kind = Kind::ComboBox;
-        for (int item = 0; item < combo->count(); ++item)
-            recipe.items << combo->itemText(item);
-        recipe.value = combo->currentIndex();
     } else if (const auto* panel = qobject_cast<const platform::PanelWidget*>(&widget)) {
         // A panel draws its own picture or caption inside its bevel: a framed label shows the same.
         recipe.kind = panel->picture().isNull() && panel->caption().isEmpty() ? Kind::Frame : Kind::Label;
@@ -75,6 +55,8 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
     } else if (const auto* frame = qobject_cast<const QFrame*>(&widget)) {
         recipe.kind = Kind::Frame;
         recipe.frameStyle = frame->frameStyle();
+    } else if (std::strcmp(widget.metaObject()->className(), "QWidget") != 0) {
+        recipe.kind = Kind::Unmatched;
     }
 }
 
@@ -92,7 +74,8 @@ WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
     if (widget.testAttribute(Qt::WA_SetPalette))
         recipe.palette = widget.palette();
     recipe.autoFillBackground = widget.autoFillBackground();
-    takeKind(widget, recipe);
+    if (&widget != &root)   // the page itself stands as the plain widget that holds the rest
+        takeKind(widget, recipe);
     if (holdsChildren(recipe.kind)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
@@ -130,25 +113,8 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         edit->setPlainText(recipe.text);
         return edit;
     }
-    case Kind::TextEdit: {
-        auto* edit = new QTextEdit(parent);
-        edit->setFrameStyle(recipe.frameStyle);
-        edit->setReadOnly(recipe.readOnly);
-        edit->setHtml(recipe.text);
-        return edit;
-    }
     case Kind::PushButton:
         return new QPushButton(recipe.text, parent);
-    case Kind::RadioButton: {
-        auto* radio = new QRadioButton(recipe.text, parent);
-        radio->setChecked(recipe.checked);
-        return radio;
-    }
-    case Kind::CheckBox: {
-        auto* check = new QCheckBox(recipe.text, parent);
-        check->setChecked(recipe.checked);
-        return check;
-    }
     case Kind::ScrollBar: {
         auto* bar = new QScrollBar(recipe.orientation, parent);
         bar->setRange(recipe.minimum, recipe.maximum);
@@ -156,18 +122,13 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         bar->setValue(recipe.value);
         return bar;
     }
-    case Kind::ComboBox: {
-        auto* combo = new QComboBox(parent);
-        combo->addItems(recipe.items);
-        combo->setCurrentIndex(recipe.value);
-        return combo;
-    }
     case Kind::Frame: {
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(recipe.frameStyle);
         return frame;
     }
     case Kind::Widget:
+    case Kind::Unmatched:
         break;
     }
     return new QWidget(parent);
@@ -176,10 +137,9 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
 void count(const WidgetRecipe& recipe, std::map<std::string, int>& counts)
 {
     static const std::map<Kind, std::string> names = {
-        {Kind::Widget, "plain widgets"},   {Kind::Frame, "frames"},          {Kind::Label, "labels"},
-        {Kind::LineEdit, "line edits"},    {Kind::PlainTextEdit, "text boxes"}, {Kind::TextEdit, "text boxes"},
-        {Kind::PushButton, "buttons"},     {Kind::RadioButton, "option buttons"}, {Kind::CheckBox, "check boxes"},
-        {Kind::ScrollBar, "scroll bars"},  {Kind::ComboBox, "combo boxes"},
+        {Kind::Widget, "plain widgets"}, {Kind::Frame, "frames"},         {Kind::Label, "labels"},
+        {Kind::LineEdit, "line edits"},  {Kind::PlainTextEdit, "text boxes"}, {Kind::PushButton, "buttons"},
+        {Kind::ScrollBar, "scroll bars"}, {Kind::Unmatched, "UNMATCHED widgets"},
     };
     ++counts[names.at(recipe.kind)];
     for (const WidgetRecipe& child : recipe.children)

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -21,7 +20,9 @@ class QWidget;
 namespace bench {
 
 struct WidgetRecipe {
-    enum class Kind { Widget, Frame, Label, LineEdit, PlainTextEdit, TextEdit, PushButton, RadioButton, CheckBox, ScrollBar, ComboBox };
+    // The kinds the grid pages show. A widget of any other class is built as a plain widget
+    // and reported as unmatched, so that a page showing one is seen to be compared unfairly.
+    enum class Kind { Widget, Frame, Label, LineEdit, PlainTextEdit, PushButton, ScrollBar, Unmatched };
     Kind kind = Kind::Widget;
     QRect geometry;
     QString text;
@@ -32,14 +33,12 @@ struct WidgetRecipe {
     int frameStyle = 0;
     bool wordWrap = false;
     bool readOnly = false;
-    bool checked = false;
     bool autoFillBackground = false;
     Qt::Orientation orientation = Qt::Vertical;
     int minimum = 0;
     int maximum = 0;
     int pageStep = 0;
     int value = 0;
-    QStringList items;
     std::vector<WidgetRecipe> children;
 };
 
