@@ -29,13 +29,13 @@ namespace {
 
 bool bordered(const DesignControl& design, bool byDefault)
 {
-    const QString border = design.property(QStringLiteral("border"));
+    const QString border = design.property(DesignProperty::Border);
     return border.isEmpty() ? byDefault : border == QLatin1String("single");
 }
 
 Qt::Alignment designAlignment(const DesignControl& design)
 {
-    return parseDesignAlignment(design.property(QStringLiteral("align"))).value_or(Qt::AlignLeft);
+    return parseDesignAlignment(design.property(DesignProperty::Align)).value_or(Qt::AlignLeft);
 }
 
 QLabel* createLabel(const DesignControl& design, QWidget* parent)
@@ -43,7 +43,7 @@ QLabel* createLabel(const DesignControl& design, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(designAlignment(design) | Qt::AlignTop);
-    label->setWordWrap(design.has(QStringLiteral("wrap")));
+    label->setWordWrap(design.has(DesignProperty::Wrap));
     if (bordered(design, false))
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return label;
@@ -51,10 +51,10 @@ QLabel* createLabel(const DesignControl& design, QWidget* parent)
 
 std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidget* parent)
 {
-    if (design.has(QStringLiteral("multiline"))) {
+    if (design.has(DesignProperty::Multiline)) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setTabChangesFocus(true);
-        edit->setVerticalScrollBarPolicy(design.has(QStringLiteral("vscroll")) ? Qt::ScrollBarAlwaysOn
+        edit->setVerticalScrollBarPolicy(design.has(DesignProperty::VScroll) ? Qt::ScrollBarAlwaysOn
                                                                              : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!bordered(design, true))
@@ -70,9 +70,9 @@ std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidg
 QComboBox* createComboBox(const DesignControl& design, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
-    combo->setEditable(design.property(QStringLiteral("style")) != QLatin1String("dropdownlist"));
-    if (design.has(QStringLiteral("items")))
-        combo->addItems(design.property(QStringLiteral("items")).split(QLatin1Char('|')));
+    combo->setEditable(design.property(DesignProperty::Style) != QLatin1String("dropdownlist"));
+    if (design.has(DesignProperty::Items))
+        combo->addItems(design.property(DesignProperty::Items).split(QLatin1Char('|')));
     combo->setCurrentIndex(-1);
     return combo;
 }
@@ -89,7 +89,7 @@ QListWidget* createListView(const DesignControl& design, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    if (design.property(QStringLiteral("view")) == QLatin1String("icon")) {
+    if (design.property(DesignProperty::View) == QLatin1String("icon")) {
         list->setViewMode(QListView::IconMode);
         list->setMovement(QListView::Static);
         list->setResizeMode(QListView::Adjust);
@@ -114,7 +114,7 @@ std::unique_ptr<ControlAdapter> createAdapter(const DesignControl& design, QWidg
 {
     switch (design.kind) {
     case ControlKind::Label:
-        return std::make_unique<LabelAdapter>(createLabel(design, parent), design.has(QStringLiteral("autosize")));
+        return std::make_unique<LabelAdapter>(createLabel(design, parent), design.has(DesignProperty::AutoSize));
     case ControlKind::TextBox: return createTextBox(design, parent);
     case ControlKind::OptionButton:
         return std::make_unique<ButtonAdapter>(new OptionButtonWidget(parent), design.kind);
@@ -160,11 +160,11 @@ Control* ControlFactory::create(const DesignControl& design, Control* container,
     setup.index = design.index;
     setup.container = container;
     setup.site = site;
-    setup.tag = design.property(QStringLiteral("tag"));
-    setup.isDefault = design.has(QStringLiteral("default"));
-    setup.isCancel = design.has(QStringLiteral("cancel"));
+    setup.tag = design.property(DesignProperty::Tag);
+    setup.isDefault = design.has(DesignProperty::Default);
+    setup.isCancel = design.has(DesignProperty::Cancel);
     setup.childrenInPixels = design.kind == ControlKind::PictureBox
-        && design.property(QStringLiteral("scale")) == QLatin1String("pixels");
+        && design.property(DesignProperty::Scale) == QLatin1String("pixels");
     auto* control = new Control(std::move(setup), createAdapter(design, parent), owner);
     site->append(control);
     QWidget* widget = control->widget();
@@ -178,26 +178,26 @@ Control* ControlFactory::create(const DesignControl& design, Control* container,
         else
             control->setTwips(*design.geometry);
     }
-    if (auto font = parseDesignFont(design.property(QStringLiteral("font"))); font && widget)
+    if (auto font = parseDesignFont(design.property(DesignProperty::Font)); font && widget)
         widget->setFont(*font);
-    if (auto fore = parseDesignColour(design.property(QStringLiteral("fore"))))
+    if (auto fore = parseDesignColour(design.property(DesignProperty::Fore)))
         control->setForeColor(*fore);
-    if (auto back = parseDesignColour(design.property(QStringLiteral("back"))))
+    if (auto back = parseDesignColour(design.property(DesignProperty::Back)))
         control->setBackColor(*back);
-    if (design.has(QStringLiteral("maxlength")))
-        control->setMaxLength(design.property(QStringLiteral("maxlength")).toInt());
-    if (design.has(QStringLiteral("locked")))
+    if (design.has(DesignProperty::MaxLength))
+        control->setMaxLength(design.property(DesignProperty::MaxLength).toInt());
+    if (design.has(DesignProperty::Locked))
         control->setLocked(true);
-    if (design.has(QStringLiteral("disabled")))
+    if (design.has(DesignProperty::Disabled))
         control->setEnabled(false);
-    if (design.has(QStringLiteral("notabstop")))
+    if (design.has(DesignProperty::NoTabStop))
         control->setTabStop(false);
-    if (design.has(QStringLiteral("tooltip")))
-        control->setToolTip(design.property(QStringLiteral("tooltip")));
+    if (design.has(DesignProperty::ToolTip))
+        control->setToolTip(design.property(DesignProperty::ToolTip));
     control->setCaption(design.text);
-    if (design.has(QStringLiteral("selected")))
+    if (design.has(DesignProperty::Selected))
         control->setValue(true);
-    if (design.has(QStringLiteral("hidden")))
+    if (design.has(DesignProperty::Hidden))
         control->setVisible(false);
     return control;
 }

@@ -24,11 +24,11 @@ public:
     template <typename Find>
     static void link(Control* control, const DesignControl& design, Find find)
     {
-        if (design.has(QStringLiteral("accessible")))
-            if (Control* label = find(design.property(QStringLiteral("accessible"))))
+        if (design.has(DesignProperty::Accessible))
+            if (Control* label = find(design.property(DesignProperty::Accessible)))
                 control->describeWith(label);
-        if (design.has(QStringLiteral("images")))
-            if (Control* images = find(design.property(QStringLiteral("images"))))
+        if (design.has(DesignProperty::Images))
+            if (Control* images = find(design.property(DesignProperty::Images)))
                 control->useImages(images);
     }
 };

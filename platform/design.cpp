@@ -26,24 +26,39 @@ enum class ValueRule { Flag, Text, Count, Colour, Font, Alignment, Border, Style
 
 struct PropertyRule {
     const char* name;
+    DesignProperty property;
     ValueRule rule;
 };
 
 constexpr PropertyRule propertyRules[] = {
-    {"tag", ValueRule::Text},          {"maxlength", ValueRule::Count},
-    {"disabled", ValueRule::Flag},     {"locked", ValueRule::Flag},
-    {"hidden", ValueRule::Flag},       {"selected", ValueRule::Flag},
-    {"checked", ValueRule::Flag},      {"multiline", ValueRule::Flag},
-    {"vscroll", ValueRule::Flag},      {"align", ValueRule::Alignment},
-    {"tooltip", ValueRule::Text},      {"font", ValueRule::Font},
-    {"fore", ValueRule::Colour},       {"back", ValueRule::Colour},
-    {"border", ValueRule::Border},     {"autosize", ValueRule::Flag},
-    {"wrap", ValueRule::Flag},         {"notabstop", ValueRule::Flag},
-    {"default", ValueRule::Flag},      {"cancel", ValueRule::Flag},
-    {"style", ValueRule::Style},       {"items", ValueRule::Text},
-    {"scale", ValueRule::Scale},       {"accessible", ValueRule::Text},
-    {"view", ValueRule::View},         {"images", ValueRule::Text},
+    {"tag", DesignProperty::Tag, ValueRule::Text},
+    {"maxlength", DesignProperty::MaxLength, ValueRule::Count},
+    {"disabled", DesignProperty::Disabled, ValueRule::Flag},
+    {"locked", DesignProperty::Locked, ValueRule::Flag},
+    {"hidden", DesignProperty::Hidden, ValueRule::Flag},
+    {"selected", DesignProperty::Selected, ValueRule::Flag},
+    {"checked", DesignProperty::Checked, ValueRule::Flag},
+    {"multiline", DesignProperty::Multiline, ValueRule::Flag},
+    {"vscroll", DesignProperty::VScroll, ValueRule::Flag},
+    {"align", DesignProperty::Align, ValueRule::Alignment},
+    {"tooltip", DesignProperty::ToolTip, ValueRule::Text},
+    {"font", DesignProperty::Font, ValueRule::Font},
+    {"fore", DesignProperty::Fore, ValueRule::Colour},
+    {"back", DesignProperty::Back, ValueRule::Colour},
+    {"border", DesignProperty::Border, ValueRule::Border},
+    {"autosize", DesignProperty::AutoSize, ValueRule::Flag},
+    {"wrap", DesignProperty::Wrap, ValueRule::Flag},
+    {"notabstop", DesignProperty::NoTabStop, ValueRule::Flag},
+    {"default", DesignProperty::Default, ValueRule::Flag},
+    {"cancel", DesignProperty::Cancel, ValueRule::Flag},
+    {"style", DesignProperty::Style, ValueRule::Style},
+    {"items", DesignProperty::Items, ValueRule::Text},
+    {"scale", DesignProperty::Scale, ValueRule::Scale},
+    {"accessible", DesignProperty::Accessible, ValueRule::Text},
+    {"view", DesignProperty::View, ValueRule::View},
+    {"images", DesignProperty::Images, ValueRule::Text},
 };
+static_assert(std::size(propertyRules) == kDesignPropertyCount, "every property has its rule");
 
 bool valueFits(ValueRule rule, const QString& value)
 {
@@ -113,9 +128,9 @@ public:
         return QRect(values[0], values[1], values[2], values[3]);
     }
 
-    QHash<QString, QString> properties(const QString& text) const
+    DesignProperties properties(const QString& text) const
     {
-        QHash<QString, QString> result;
+        DesignProperties result;
         if (text.isEmpty())
             return result;
         for (const QString& item : text.split(QLatin1Char(';'))) {
@@ -130,7 +145,7 @@ public:
                 fail(QStringLiteral("unknown property \"%1\"").arg(key));
             if ((rule->rule == ValueRule::Flag) != (equals < 0) || (equals >= 0 && !valueFits(rule->rule, value)))
                 fail(QStringLiteral("property \"%1\" has no valid value").arg(item));
-            result.insert(key, value);
+            result.set(rule->property, value);
         }
         return result;
     }

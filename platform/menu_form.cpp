@@ -56,14 +56,14 @@ std::unique_ptr<MenuForm> MenuForm::fromDesign(const QString& formName, QMenuBar
         setup.name = record.name;
         setup.index = record.index;
         setup.container = parent;
-        setup.tag = record.property(QStringLiteral("tag"));
+        setup.tag = record.property(DesignProperty::Tag);
         auto* control = new Control(std::move(setup), std::make_unique<MenuItem>(action, menu), nullptr);
         control->setCaption(record.text);
-        if (record.has(QStringLiteral("checked")))
+        if (record.has(DesignProperty::Checked))
             control->setValue(true);
-        if (record.has(QStringLiteral("disabled")))
+        if (record.has(DesignProperty::Disabled))
             control->setEnabled(false);
-        if (record.has(QStringLiteral("hidden")))
+        if (record.has(DesignProperty::Hidden))
             control->setVisible(false);
         form->controls_.append(control);
     }

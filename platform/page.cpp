@@ -151,12 +151,14 @@ Control* Page::loadElement(const QString& arrayName, int index, Control* contain
     const Control* original = array->first();   // the lowest element
     DesignControl record = *designs_.value(original);
     record.index = index;
-    for (const char* property : {"hidden", "selected", "tag", "default", "cancel", "accessible"})
-        record.properties.remove(QLatin1String(property));
+    for (const DesignProperty property : {DesignProperty::Hidden, DesignProperty::Selected, DesignProperty::Tag,
+                                          DesignProperty::Default, DesignProperty::Cancel, DesignProperty::Accessible})
+        record.properties.remove(property);
     // The new element takes its font, colours and tip from the original below, as they are now:
     // building them from the design first would only be overwritten.
-    for (const char* property : {"font", "fore", "back", "tooltip"})
-        record.properties.remove(QLatin1String(property));
+    for (const DesignProperty property : {DesignProperty::Font, DesignProperty::Fore, DesignProperty::Back,
+                                          DesignProperty::ToolTip})
+        record.properties.remove(property);
     if (!container)
         container = original->container();
     QWidget* parent = container ? container->widget() : this;

@@ -58,7 +58,7 @@ TEST(DesignParser, ReadsEscapesEmptyColumnsAndCrLfLines)
 {
     const platform::Design design = platform::parseDesign(
         "form\tf\tA\\tB\t8610\t5775\r\n"
-        "Label\tl(2)\t-\t-15,30,100,200\tone\\ntwo \\\\ three\ttooltip=a\\\\b;tag=[X]\r\n"
+        "Label\tl(2)\t-\t-15,30,100,200\tone\\ntwo \\\\ three\ttooltip=a\\\\b;tag=[X];wrap\r\n"
         "FileDialog\tdlg\t-\t-\r\n",
         QStringLiteral("t.design"));
     EXPECT_EQ(design.caption, QStringLiteral("A\tB"));
@@ -68,8 +68,12 @@ TEST(DesignParser, ReadsEscapesEmptyColumnsAndCrLfLines)
     EXPECT_EQ(label.index, 2);
     EXPECT_EQ(label.geometry, QRect(-15, 30, 100, 200));
     EXPECT_EQ(label.text, QStringLiteral("one\r\ntwo \\ three"));
-    EXPECT_EQ(label.property(QStringLiteral("tooltip")), QStringLiteral("a\\b"));
-    EXPECT_EQ(label.property(QStringLiteral("tag")), QStringLiteral("[X]"));
+    EXPECT_EQ(label.property(platform::DesignProperty::ToolTip), QStringLiteral("a\\b"));
+    EXPECT_EQ(label.property(platform::DesignProperty::Tag), QStringLiteral("[X]"));
+    EXPECT_TRUE(label.has(platform::DesignProperty::Wrap));
+    EXPECT_EQ(label.property(platform::DesignProperty::Wrap), QString());
+    EXPECT_FALSE(label.has(platform::DesignProperty::Hidden));
+    EXPECT_EQ(label.property(platform::DesignProperty::Images), QString());
     EXPECT_EQ(design.controls[1].text, QString());
     EXPECT_FALSE(design.controls[1].geometry.has_value());
 }
