@@ -189,10 +189,12 @@ void Control::updateAccessibleName()
     QWidget* shown = widget();
     if (!shown)
         return;
-    if (const std::optional<QString> own = adapter_->accessibleName())
-        shown->setAccessibleName(*own);
-    else if (accessibleLabel_)
-        shown->setAccessibleName(spokenText(accessibleLabel_->caption()));
+    std::optional<QString> name = adapter_->accessibleName();
+    if (!name && accessibleLabel_)
+        name = spokenText(accessibleLabel_->caption());
+    // The same name again would only tell a screen reader of a change that is none.
+    if (name && *name != shown->accessibleName())
+        shown->setAccessibleName(*name);
 }
 
 MouseArgs Control::mouseArgs(const QEvent* event) const

@@ -194,7 +194,8 @@ Control* ControlFactory::create(const DesignControl& design, Control* container,
         control->setTabStop(false);
     if (design.has(DesignProperty::ToolTip))
         control->setToolTip(design.property(DesignProperty::ToolTip));
-    control->setCaption(design.text);
+    if (!design.text.isEmpty())   // a new widget shows no text already
+        control->setCaption(design.text);
     if (design.has(DesignProperty::Selected))
         control->setValue(true);
     if (design.has(DesignProperty::Hidden))

@@ -112,7 +112,10 @@ namespace {
 
 QString lookupKey(const QString& name, int index)
 {
-    return index < 0 ? name.toLower() : QStringLiteral("%1(%2)").arg(name.toLower()).arg(index);
+    QString key = name.toLower();
+    if (index >= 0)
+        key += u'(' + QString::number(index) + u')';
+    return key;
 }
 
 } // namespace
@@ -154,11 +157,14 @@ Control* Page::loadElement(const QString& arrayName, int index, Control* contain
     for (const DesignProperty property : {DesignProperty::Hidden, DesignProperty::Selected, DesignProperty::Tag,
                                           DesignProperty::Default, DesignProperty::Cancel, DesignProperty::Accessible})
         record.properties.remove(property);
-    // The new element takes its font, colours and tip from the original below, as they are now:
-    // building them from the design first would only be overwritten.
-    for (const DesignProperty property : {DesignProperty::Font, DesignProperty::Fore, DesignProperty::Back,
-                                          DesignProperty::ToolTip})
+    // The new element takes its caption, font, colours, tip, maximum length and its locked,
+    // enabled and tab stop state from the original below, as they are now: building them from
+    // the design first would only be overwritten.
+    for (const DesignProperty property :
+         {DesignProperty::Font, DesignProperty::Fore, DesignProperty::Back, DesignProperty::ToolTip,
+          DesignProperty::MaxLength, DesignProperty::Locked, DesignProperty::Disabled, DesignProperty::NoTabStop})
         record.properties.remove(property);
+    record.text.clear();
     if (!container)
         container = original->container();
     QWidget* parent = container ? container->widget() : this;

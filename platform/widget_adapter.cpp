@@ -91,8 +91,12 @@ void WidgetAdapter::copyLookFrom(const ControlAdapter& original)
     if (!from || !widget_)
         return;
     widget_->setGeometry(from->geometry());
-    widget_->setFont(from->font());
-    widget_->setPalette(from->palette());
+    // A font or palette the widget resolves to already is not set again: setting it would
+    // resolve it anew and send it down to the widget's children for the same result.
+    if (from->font() != widget_->font())
+        widget_->setFont(from->font());
+    if (from->palette() != widget_->palette())
+        widget_->setPalette(from->palette());
     widget_->setAutoFillBackground(from->autoFillBackground());
     widget_->setToolTip(from->toolTip());
 }

@@ -184,9 +184,8 @@ void MDIWizard::putInPageWindow(platform::Page& form)
     if (QWidget* previous = pageWindow_->widget())
         takeOutOfPageWindow(*previous);
     pageWindow_->setWidget(&form);
-    pageWindow_->setMinimumSize(0, 0);
-    pageWindow_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    pageWindow_->adjustSize();
+    // The window takes the size the page needs; a page of the size of the one before leaves it
+    // as it is, without a resize and the title bar's layout that follows one.
     pageWindow_->setFixedSize(pageWindow_->sizeHint());
 }
 

@@ -200,6 +200,9 @@ TEST(DesignLoader, LoadElementCopiesTheFirstElementHiddenUntaggedAndLastInTabOrd
     bold.setBold(true);
     first->widget()->setFont(bold);
     first->setMaxLength(9);
+    first->setLocked(true);
+    first->setEnabled(false);
+    first->setTabStop(false);
     const int lastTabIndex = page->find(QStringLiteral("CommonDialog1"))->tabIndex();
 
     Control* column = page->loadElement(QStringLiteral("fraCol"), 1);
@@ -220,6 +223,9 @@ TEST(DesignLoader, LoadElementCopiesTheFirstElementHiddenUntaggedAndLastInTabOrd
     EXPECT_EQ(cell->widget()->palette(), first->widget()->palette());
     EXPECT_EQ(cell->widget()->toolTip(), QStringLiteral("Sales in the first month"));
     EXPECT_EQ(cell->maxLength(), 9);
+    EXPECT_TRUE(cell->locked());
+    EXPECT_FALSE(cell->enabled());
+    EXPECT_FALSE(cell->tabStop());
     EXPECT_TRUE(cell->widget()->font().bold());
     EXPECT_EQ(cell->widget()->font(), first->widget()->font());
     EXPECT_EQ(qobject_cast<QLineEdit*>(cell->widget())->alignment(), qobject_cast<QLineEdit*>(first->widget())->alignment());
