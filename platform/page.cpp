@@ -48,8 +48,9 @@ QChar accessKeyOfCaption(const QString& caption)
 // Builds a page's controls from its design, in design order.
 class DesignLoader {
 public:
-    static void build(Page& page, const Design& design)
+    static void build(Page& page)
     {
+        const Design& design = *page.design_;
         page.setWindowTitle(design.caption);
         if (design.size)
             page.setFixedSize(design.size->width() / kTwipsPerPixel, design.size->height() / kTwipsPerPixel);
@@ -77,9 +78,9 @@ public:
 
 std::unique_ptr<Page> Page::fromDesign(const QString& formName)
 {
-    const Design design = loadDesign(formName);
     std::unique_ptr<Page> page(new Page(formName));
-    DesignLoader::build(*page, design);
+    page->design_ = std::make_shared<const Design>(loadDesign(formName));
+    DesignLoader::build(*page);
     return page;
 }
 
@@ -108,30 +109,26 @@ void Page::setCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
-namespace {
-
-QString lookupKey(const QString& name, int index)
+size_t qHash(const ControlKey& key, size_t seed) noexcept
 {
-    QString key = name.toLower();
-    if (index >= 0)
-        key += u'(' + QString::number(index) + u')';
-    return key;
+    size_t hash = seed ^ size_t(key.index + 1);
+    for (const QChar c : key.name)
+        hash = hash * 31 + c.toCaseFolded().unicode();
+    return hash;
 }
-
-} // namespace
 
 Control* Page::find(const QString& name, int index) const
 {
-    return byName_.value(lookupKey(name, index));
+    return byName_.value(ControlKey{name, index});
 }
 
 void Page::registerControl(Control* control, const DesignControl& design)
 {
     controls_.append(control);
-    byName_.insert(lookupKey(control->name(), control->index()), control);
-    designs_.insert(control, std::make_shared<const DesignControl>(design));
+    byName_.insert(ControlKey{control->name(), control->index()}, control);
+    designs_.insert(control, &design);
     if (control->index() >= 0)
-        arrays_[control->name().toLower()].insert(control->index(), control);
+        arrays_[ControlKey{control->name()}].insert(control->index(), control);
     if (control->widget())
         widgetControls_.insert(control->widget(), control);
 }
@@ -146,13 +143,14 @@ Control* Page::controlOf(const QWidget* widget) const
 
 Control* Page::loadElement(const QString& arrayName, int index, Control* container)
 {
-    const auto array = arrays_.find(arrayName.toLower());
+    const auto array = arrays_.find(ControlKey{arrayName});
     if (array == arrays_.end() || array->isEmpty())
         noSuchElement(QStringLiteral("%1 is not a control array").arg(arrayName));
     if (index < 0 || array->contains(index))
         noSuchElement(QStringLiteral("%1(%2) is already loaded").arg(arrayName).arg(index));
     const Control* original = array->first();   // the lowest element
-    DesignControl record = *designs_.value(original);
+    const DesignControl& originalDesign = *designs_.value(original);
+    DesignControl record = originalDesign;
     record.index = index;
     for (const DesignProperty property : {DesignProperty::Hidden, DesignProperty::Selected, DesignProperty::Tag,
                                           DesignProperty::Default, DesignProperty::Cancel, DesignProperty::Accessible})
@@ -171,7 +169,7 @@ Control* Page::loadElement(const QString& arrayName, int index, Control* contain
     Control* control = ControlFactory::create(record, container, parent, this, site_.get());
     control->copyStateFrom(*original);
     control->setVisible(false);
-    registerControl(control, record);
+    registerControl(control, originalDesign);
     if (control->widget())
         watchKeys(control->widget());
     return control;

@@ -21,7 +21,21 @@ class QMdiSubWindow;
 namespace platform {
 
 class ControlSite;
+struct Design;
 struct DesignControl;
+
+// A control's name and array index as a page looks its controls up: the name compares and hashes
+// without regard to case, so that no lower-case copy is made at every lookup.
+struct ControlKey {
+    QString name;
+    int index = -1;   // -1: a single control (in the table of arrays: the whole array)
+
+    friend bool operator==(const ControlKey& a, const ControlKey& b)
+    {
+        return a.index == b.index && a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const ControlKey& key, size_t seed = 0) noexcept;
 
 class Page : public QWidget, public Form {
     Q_OBJECT
@@ -78,6 +92,7 @@ protected:
 
 private:
     friend class DesignLoader;
+    // `design` is a line of design_, kept by reference.
     void registerControl(Control* control, const DesignControl& design);
     void watchKeys(QWidget* widget);
     bool receivesKeyFirst(const QWidget* widget) const;
@@ -93,9 +108,12 @@ private:
     QList<Control*> controls_;
     std::unique_ptr<ControlSite> site_;
     QHash<const QWidget*, Control*> widgetControls_;
-    QHash<QString, Control*> byName_;                 // "name" or "name(3)", lower case
-    QHash<QString, QMap<int, Control*>> arrays_;      // lower-case name -> elements
-    QHash<const Control*, std::shared_ptr<const DesignControl>> designs_;
+    QHash<ControlKey, Control*> byName_;
+    QHash<ControlKey, QMap<int, Control*>> arrays_;   // {name, -1} -> elements by index
+    // The design the page was built from (shared with the parsed copy, not copied) and the line
+    // of each control in it; an element loaded at run time has the line of its original.
+    std::shared_ptr<const Design> design_;
+    QHash<const Control*, const DesignControl*> designs_;
     QPointer<QMdiSubWindow> followedSubWindow_;
     KeyFilter keyFilter_;
 };

@@ -237,6 +237,9 @@ TEST(DesignLoader, LoadElementCopiesTheFirstElementHiddenUntaggedAndLastInTabOrd
     EXPECT_EQ(page->array(QStringLiteral("txtCell")), (QList<Control*>{first, cell}));
 
     EXPECT_THROW(page->loadElement(QStringLiteral("txtCell"), 1), core::RuntimeError);
+    EXPECT_THROW(page->loadElement(QStringLiteral("TXTCELL"), 1), core::RuntimeError) << "names ignore case";
+    Control* third = page->loadElement(QStringLiteral("TXTCELL"), 2, column);
+    EXPECT_EQ(page->find(QStringLiteral("txtcell"), 2), third);
     EXPECT_THROW(page->loadElement(QStringLiteral("txtName"), 1), core::RuntimeError);
 }
 
