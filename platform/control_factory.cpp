@@ -169,8 +169,7 @@ Control* ControlFactory::create(const DesignControl& design, Control* container,
     site->append(control);
     QWidget* widget = control->widget();
     if (widget)
-        widget->setObjectName(design.index < 0 ? design.name
-                                               : QStringLiteral("%1_%2").arg(design.name).arg(design.index));
+        widget->setObjectName(design.index < 0 ? design.name : design.name + u'_' + QString::number(design.index));
 
     if (design.geometry) {
         if (container && container->childrenInPixels())

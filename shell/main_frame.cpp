@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -235,6 +236,18 @@ void MDIWizard::showPage(core::PageId id)
         return;
     window->show();
     area_->setActiveSubWindow(window);
+    settlePageWindow();
+}
+
+// Showing the window laid it out with the page in place and took its title bar's regions at its
+// size. The layout request that the page's arrival left queued would only make the window lay
+// its title bar out once more (eliding the title for each border and corner), so the layout is
+// brought up to date here and the request dropped.
+void MDIWizard::settlePageWindow()
+{
+    if (QLayout* layout = pageWindow_->layout())
+        layout->activate();
+    QCoreApplication::removePostedEvents(pageWindow_, QEvent::LayoutRequest);
 }
 
 void MDIWizard::closePage(pages::WizardPage& page)

@@ -69,6 +69,7 @@ private:
     QMdiSubWindow* subWindowOf(const platform::Page& page) const;
     void putInPageWindow(platform::Page& form);
     void takeOutOfPageWindow(QWidget& form);
+    void settlePageWindow();
 
     QMdiArea* area_;
     std::unique_ptr<platform::MenuForm> menus_;
