@@ -104,6 +104,11 @@ QString Page::caption() const
     return windowTitle();
 }
 
+QSize Page::sizeHint() const
+{
+    return minimumSize() == maximumSize() ? minimumSize() : QWidget::sizeHint();
+}
+
 void Page::setCaption(const QString& caption)
 {
     setWindowTitle(caption);

@@ -46,6 +46,12 @@ public:
     // The page reports no focus changes while it closes or is destroyed.
     ~Page() override;
 
+    // The page's fixed size, from its design: the size it asks of the window that holds it,
+    // shown yet or not. (A page put in the window while the window is on screen, as when the
+    // page before it opens it, stays hidden until it is shown, and a window's layout leaves a
+    // hidden child out of the size it asks.)
+    QSize sizeHint() const override;
+
     QString formName() const override { return formName_; }
     QString caption() const override;
     void setCaption(const QString& caption) override;   // the window title

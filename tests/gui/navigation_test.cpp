@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
 {
     writeQuestion1Answers();
-    open(PageId::Question2);
+    open(PageId::Question1);
     auto* area = wizard().findChild<QMdiArea*>();
     QString titleOnActivation;
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [&titleOnActivation](QMdiSubWindow* window) {
@@ -198,7 +198,8 @@ TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
     const struct {
         PageId page;
         const char* title;
-    } steps[] = {{PageId::Question3, "Question 3 of 16"}, {PageId::Question3a, "Question 3a of 16"},
+    } steps[] = {{PageId::Question2, "Question 2 of 16"},   {PageId::Question3, "Question 3 of 16"},
+                 {PageId::Question3a, "Question 3a of 16"},
                  {PageId::Question4, "Question 4 of 16"}, {PageId::Question4a, "Question 4a of 16"}};
     for (const auto& expected : steps) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
@@ -209,6 +210,9 @@ TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
         EXPECT_EQ(windows.front()->windowTitle(), QString::fromLatin1(expected.title)) << "before the first paint";
         QCoreApplication::processEvents();
         EXPECT_EQ(windows.front()->widget(), &page().form());
+        EXPECT_TRUE(windows.front()->rect().contains(page().form().geometry()))
+            << expected.title << ": the window " << windows.front()->width() << "x" << windows.front()->height()
+            << " shows the whole page of " << page().form().width() << "x" << page().form().height();
         EXPECT_EQ(area->activeSubWindow(), windows.front());
         EXPECT_TRUE(windows.front()->isVisible());
         EXPECT_EQ(windows.front()->windowTitle(), QString::fromLatin1(expected.title));
