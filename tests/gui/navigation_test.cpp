@@ -181,8 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"Q16Next", PageId::Question16, "cmdNext", PageId::Conclusion, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Whichever order a button closes its page and opens the next (Question 2 opens first, the
-// others close first), the area holds one sub-window: the page on screen, active, under the
+// Whichever order a button closes its page and opens the next (Next on Question 1 and the
+// buttons of Question 2 open first, the others close first), the area holds one sub-window
+// showing the whole page on screen, active, under the
 // title the page took from the string table while it loaded (not its design's string number),
 // already there when the window is activated (a page may show a message as it is activated).
 TEST_F(Navigation, EachPageSitsAloneInTheAreaUnderItsOwnTitle)
