@@ -3,6 +3,7 @@
 #include "core/files_on_disk.h"
 #include "core/path_parts.h"
 #include "core/runtime_error.h"
+#include "core/temporary_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,39 +25,6 @@ std::optional<mode_t> permissionsOf(const std::string& path)
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
     return std::nullopt;
-}
-
-// Creates a new, empty temporary file beside the target and returns its descriptor; its path
-// goes to `temporary`. Hidden, and without the ".txt" ending, so that no listing of page
-// answer files takes it for one; the target's name is shortened in it so that the temporary
-// name stays within the length a file name may have whenever the target's name does. A name
-// left behind by an earlier run is passed over.
-int createTemporary(const std::string& path, std::string& temporary)
-{
-    static unsigned counter = 0;
-    const std::string stem = folderOf(path) + "/." + nameOf(path).substr(0, 200) + "." + std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = stem + std::to_string(++counter);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// Writes every byte, going on after partial writes; false with errno set on failure.
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 bool readOnlyEntry(const std::string& path, const struct stat& st)
@@ -167,7 +135,7 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     }
     const std::optional<mode_t> mode = permissionsOf(path);
     std::string temporary;
-    const int fd = createTemporary(path, temporary);
+    const int fd = createTemporaryBeside(path, temporary);
     if (fd < 0)
         fail(errno);
 

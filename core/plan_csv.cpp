@@ -1,7 +1,10 @@
 #include "core/plan_csv.h"
 
-#include "core/atomic_file.h"
+#include "core/output_files.h"
 #include "core/runtime_error.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -81,20 +84,41 @@ std::vector<CsvFile> planCsvFiles(const std::vector<PlanTable>& tables)
 }
 
 std::vector<std::string> writePlanCsvFiles(const std::vector<PlanTable>& tables,
-                                           const std::string& folder)
+                                           const std::string& folder, const std::string& answersFile)
 {
+    refuseTheAnswersFile(folder, answersFile);
+    struct stat st {};
+    const bool there = ::stat(folder.c_str(), &st) == 0;
+    if (there && !S_ISDIR(st.st_mode))
+        throw RuntimeError(ErrorNumber::PathNotFound, "The output folder \"" + folder + "\" is not a folder.");
+    const bool madeHere = !there;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw RuntimeError(ErrorNumber::PathNotFound,
                            "The folder \"" + folder + "\" cannot be made: " + error.message());
-    std::vector<std::string> written;
-    for (const CsvFile& file : planCsvFiles(tables)) {
-        const std::string path = (std::filesystem::path(folder) / file.name).string();
-        writeFileAtomically(path, file.text);
-        written.push_back(path);
+    const std::vector<CsvFile> files = planCsvFiles(tables);
+    std::vector<std::string> paths;
+    for (const CsvFile& file : files) {
+        paths.push_back((std::filesystem::path(folder) / file.name).string());
+        refuseTheAnswersFile(paths.back(), answersFile);
     }
-    return written;
+    // Every file is written and on the disk before the first one takes its place, so a failure
+    // on the way leaves the folder as it was.
+    try {
+        std::vector<OutputFile> outputs;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            outputs.emplace_back(paths[i]);
+            outputs.back().write(files[i].text);
+            outputs.back().finish();
+        }
+        putInPlace(outputs);
+    } catch (const RuntimeError&) {
+        if (madeHere)
+            ::rmdir(folder.c_str());
+        throw;
+    }
+    return paths;
 }
 
 } // namespace core

@@ -21,10 +21,14 @@ CsvFile planCsvFile(const PlanTable& table);
 // One file per table, in the tables' order.
 std::vector<CsvFile> planCsvFiles(const std::vector<PlanTable>& tables);
 
-// Writes every file of planCsvFiles into `folder`, creating the folder when it does not exist,
-// each file written whole or not at all. Returns the paths written. Throws core::RuntimeError
-// when a file cannot be written.
+// Writes every file of planCsvFiles into `folder`, creating the folder when it does not exist:
+// all of them or, on any failure, none (the folder stays as it was). What stands at a file's
+// name is replaced, a symbolic link too (the file it leads to is not touched); see
+// core/output_files.h. Returns the paths written. Throws core::RuntimeError, naming the file or
+// the folder and the reason, when `folder` is not a folder or cannot be made, when it or one of
+// the files is `answersFile` itself (see refuseTheAnswersFile), or when a file cannot be
+// written.
 std::vector<std::string> writePlanCsvFiles(const std::vector<PlanTable>& tables,
-                                           const std::string& folder);
+                                           const std::string& folder, const std::string& answersFile);
 
 } // namespace core

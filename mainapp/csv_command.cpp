@@ -1,5 +1,6 @@
 #include "csv_command.h"
 
+#include "exit_status.h"
 #include "script_plan.h"
 
 #include "core/plan_csv.h"
@@ -11,13 +12,13 @@ int runCsvCommand(const std::string& folder, const std::string& answersFile)
 {
     const std::optional<PlanContent> content = loadPlanForScript(QString::fromStdString(answersFile));
     if (!content)
-        return 1;
+        return exit_status::kNothingWritten;
     try {
-        for (const std::string& path : core::writePlanCsvFiles(content->tables, folder))
+        for (const std::string& path : core::writePlanCsvFiles(content->tables, folder, answersFile))
             std::printf("%s\n", path.c_str());
-        return 0;
+        return exit_status::afterWriting(*content);
     } catch (const core::RuntimeError& error) {
         tellScriptFailure(QString::fromStdString(error.what()));
-        return 1;
+        return exit_status::kNothingWritten;
     }
 }

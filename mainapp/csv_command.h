@@ -3,7 +3,8 @@
 // file as CSV files into FOLDER, without a window, so plans can be made in scripts.
 #include <string>
 
-// Runs the command; messages go to standard error. Returns the exit status: 0 when the files
-// were written (what the form could not give is reported as warnings), 1 when the answers
-// file cannot be read or is not an answers form, or a file cannot be written.
+// Runs the command; messages go to standard error. Returns the exit status (exit_status.h): 0
+// when the files were written from a clean form, 3 when they were written and what the form
+// could not give was reported as warnings, 1 when the answers file cannot be read or is not an
+// answers form, or the files are refused or cannot be written (the folder is as it was then).
 int runCsvCommand(const std::string& folder, const std::string& answersFile);

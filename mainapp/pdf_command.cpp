@@ -1,5 +1,6 @@
 #include "pdf_command.h"
 
+#include "exit_status.h"
 #include "plan_printing.h"
 #include "script_plan.h"
 
@@ -9,11 +10,11 @@ int runPdfCommand(const QString& pdfFile, const QString& answersFile)
 {
     const std::optional<PlanContent> content = loadPlanForScript(answersFile);
     if (!content)
-        return 1;
+        return exit_status::kNothingWritten;
     if (const QString error = writePlanPdf(*content, pdfFile); !error.isEmpty()) {
         tellScriptFailure(error);
-        return 1;
+        return exit_status::kNothingWritten;
     }
     std::printf("%s\n", qPrintable(pdfFile));
-    return 0;
+    return exit_status::afterWriting(*content);
 }

@@ -1,6 +1,10 @@
 #include "plan_printing.h"
 
 #include "application_title.h"
+#include "output_file_device.h"
+
+#include "core/output_files.h"
+#include "core/runtime_error.h"
 
 #include <QColor>
 #include <QMarginsF>
@@ -10,10 +14,10 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,11 +36,16 @@ QString fillPaperDocument(QTextDocument& document, const PlanContent& content)
 
 void setPlanPageLayout(QPagedPaintDevice& device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                     QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+    device.setPageLayout(planPageLayout());
 }
 
-void printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
+QPageLayout planPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0.5, 0.5, 0.5, 0.5),
+                       QPageLayout::Inch);
+}
+
+bool printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
 {
     // The document is laid out anew for the page, in screen pixels (96 per inch) so that its
     // fonts and pictures keep their proportions, and the painter scales it to the device. The
@@ -52,15 +61,17 @@ void printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
     const QSizeF page(inches.width() * kLayoutDpi, inches.height() * kLayoutDpi);
     paper->setPageSize(QSizeF(page.width(), page.height() - kFooterHeight));
 
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     painter.scale(device.logicalDpiX() / kLayoutDpi, device.logicalDpiY() / kLayoutDpi);
     const qreal bodyHeight = paper->pageSize().height();
     // The painter scales layout pixels to the device, so the footer's size is given in them.
     QFont footerFont = font;
     footerFont.setPixelSize(9);
     for (int number = 1; number <= paper->pageCount(); ++number) {
-        if (number > 1)
-            device.newPage();
+        if (number > 1 && !device.newPage())
+            return false;
         painter.save();
         const QRectF body(0, (number - 1) * bodyHeight, page.width(), bodyHeight);
         painter.translate(0, -body.top());
@@ -72,42 +83,59 @@ void printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
                          Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Page %1 of %2").arg(number).arg(paper->pageCount()));
     }
+    return painter.end();
 }
 
-QString writePlanPdf(const QTextDocument& document, const QString& path, const QString& title)
+QString writePlanPdf(const QTextDocument& document, const QString& path, const QString& title,
+                     const QString& answersFile, const QPageLayout& layout)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The PDF file '%1' could not be written: %2.").arg(path, file.errorString().toLower());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(title);
-        writer.setCreator(applicationTitle());
-        writer.setResolution(300);
-        setPlanPageLayout(writer);
-        printPlanDocument(document, writer);
+    try {
+        core::refuseTheAnswersFile(path.toStdString(), answersFile.toStdString());
+        std::vector<core::OutputFile> outputs;
+        core::OutputFile& pdf = outputs.emplace_back(path.toStdString());
+        bool drawn = false;
+        {
+            OutputFileDevice device(pdf);
+            QPdfWriter writer(&device);
+            writer.setTitle(title);
+            writer.setCreator(applicationTitle());
+            writer.setResolution(300);
+            writer.setPageLayout(layout);
+            drawn = printPlanDocument(document, writer);
+        }
+        // A failed write shows in finish(); a PDF that Qt could not finish, in neither.
+        pdf.finish();
+        if (!drawn || pdf.size() == 0)
+            return QStringLiteral("The file \"%1\" could not be written: the PDF could not be drawn.").arg(path);
+        core::putInPlace(outputs);
+        return {};
+    } catch (const core::RuntimeError& error) {
+        return QString::fromStdString(error.description());
     }
-    if (!file.commit())
-        return QStringLiteral("The PDF file '%1' could not be written: %2.").arg(path, file.errorString().toLower());
-    return {};
 }
 
 QString writePlanPdf(const PlanContent& content, const QString& path)
 {
     QTextDocument document;
     const QString title = fillPaperDocument(document, content);
-    return writePlanPdf(document, path, title);
+    return writePlanPdf(document, path, title, content.answersFile, planPageLayout());
 }
 
-void printPlanWithDialog(const PlanContent& content, QWidget* parent)
+QString printPlanWithDialog(const PlanContent& content, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     setPlanPageLayout(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Business Plan"));
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return {};
     QTextDocument document;
-    printer.setDocName(fillPaperDocument(document, content));
-    printPlanDocument(document, printer);
+    const QString title = fillPaperDocument(document, content);
+    // Printed to a file, the plan is written as the PDF export writes it, on the pages chosen.
+    if (!printer.outputFileName().isEmpty())
+        return writePlanPdf(document, printer.outputFileName(), title, content.answersFile, printer.pageLayout());
+    printer.setDocName(title);
+    if (!printPlanDocument(document, printer))
+        return QStringLiteral("The plan could not be printed.");
+    return {};
 }

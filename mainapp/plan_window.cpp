@@ -111,7 +111,8 @@ void PlanWindow::exportCsv()
     if (folder.isEmpty())
         return;
     try {
-        const auto written = core::writePlanCsvFiles(content_.tables, folder.toStdString());
+        const auto written = core::writePlanCsvFiles(content_.tables, folder.toStdString(),
+                                                    content_.answersFile.toStdString());
         tellSaved(QStringLiteral("%1 CSV files were saved in %2.").arg(written.size()).arg(QDir::toNativeSeparators(folder)));
     } catch (const core::RuntimeError& error) {
         tellFailed(QString::fromStdString(error.what()));
@@ -120,5 +121,6 @@ void PlanWindow::exportCsv()
 
 void PlanWindow::print()
 {
-    printPlanWithDialog(content_, this);
+    if (const QString error = printPlanWithDialog(content_, this); !error.isEmpty())
+        tellFailed(error);
 }

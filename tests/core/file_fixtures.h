@@ -1,18 +1,20 @@
 #pragma once
 // Small helpers for tests that work on real files: a temporary folder, whole-file reading and
-// writing, and two ways to make the file system fail on purpose that work even for root.
+// writing, what a folder holds, and two ways to make the file system fail on purpose that work even for root.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -63,6 +65,29 @@ inline std::set<std::string> namesIn(const std::string& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// What a folder holds, entry by entry: a file's inode, permissions and bytes, a link's target, a
+// folder's mark, the type and permissions of anything else (never opened: it may be a FIFO); so that "as it was" means the very same entries, byte for byte, links and
+// hidden files included.
+inline std::map<std::string, std::string> folderState(const std::string& folder)
+{
+    std::map<std::string, std::string> state;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        if (S_ISLNK(st.st_mode))
+            state[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (S_ISDIR(st.st_mode))
+            state[name] = "folder";
+        else if (!S_ISREG(st.st_mode))
+            state[name] = "mode " + std::to_string(st.st_mode);
+        else
+            state[name] = "inode " + std::to_string(st.st_ino) + " mode " + std::to_string(st.st_mode & 07777) + " "
+                + readBytes(entry.path().string());
+    }
+    return state;
 }
 
 // While it lives, no file of this process can grow past `bytes`: a write beyond it fails as on

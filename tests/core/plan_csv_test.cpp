@@ -1,13 +1,20 @@
 #include "core/plan_csv.h"
 #include "core/plan_reader.h"
 #include "core/program_folder.h"
+#include "core/runtime_error.h"
 #include "core/string_numbers.h"
 #include "core/text_file.h"
+#include "file_fixtures.h"
 #include "plan_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 using namespace core;
 namespace fs = std::filesystem;
@@ -133,7 +140,7 @@ TEST(PlanCsv, WritesEveryTableIntoANewFolder)
     fs::remove_all(folder.parent_path());
     const std::vector<PlanTable> tables = bakeryTables();
 
-    const std::vector<std::string> written = writePlanCsvFiles(tables, folder.string());
+    const std::vector<std::string> written = writePlanCsvFiles(tables, folder.string(), "");
 
     const std::vector<CsvFile> files = planCsvFiles(tables);
     ASSERT_EQ(written.size(), files.size());
@@ -142,6 +149,172 @@ TEST(PlanCsv, WritesEveryTableIntoANewFolder)
         EXPECT_EQ(readFileBytes(written[i]), files[i].text);
     }
     fs::remove_all(folder.parent_path());
+}
+
+// Every file is written before the first one takes its place, and one that cannot take its
+// place puts back those that already did: whatever fails, the folder holds exactly what it
+// held (the earlier files, a planted link, a file of its own permissions), and the message
+// names the file and the reason.
+TEST(PlanCsv, AFailureOnTheWayLeavesTheFolderAsItWas)
+{
+    const std::vector<PlanTable> tables = bakeryTables();
+    const std::vector<CsvFile> files = planCsvFiles(tables);
+    ASSERT_EQ(files.front().name, "business.csv");
+    ASSERT_EQ(files.back().name, "ratios_by_year.csv");
+    const struct {
+        const char* fault;
+        std::function<void(const std::string& folder)> arrange;
+        std::size_t fileLimit;   // bytes a file may grow to; 0 for no limit
+        std::string named;       // the file the message names
+        std::string reason;
+    } cases[] = {
+        {"the disk fills while the largest file is written", [](const std::string&) {}, 1500, "", "file too large"},
+        {"a folder stands at the last file's name, after every other file took its place",
+         [](const std::string& folder) {
+             fs::remove(folder + "/ratios_by_year.csv");
+             fs::create_directory(folder + "/ratios_by_year.csv");
+         },
+         0, "ratios_by_year.csv", "a folder of that name is there"},
+        {"a folder stands at a middle file's name",
+         [](const std::string& folder) {
+             fs::remove(folder + "/capital.csv");
+             fs::create_directory(folder + "/capital.csv");
+         },
+         0, "capital.csv", "a folder of that name is there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        testfiles::TempFolder outside;
+        testfiles::TempFolder folder;
+        for (const CsvFile& file : files)
+            testfiles::writeBytes(folder / file.name, "earlier " + file.name + "\r\n");
+        ::chmod((folder / "sales.csv").c_str(), 0640);
+        testfiles::writeBytes(outside / "theirs.txt", "theirs\n");
+        fs::remove(folder / "cash_flow.csv");
+        fs::create_symlink(outside / "theirs.txt", folder / "cash_flow.csv");
+        c.arrange(folder.path());
+        const auto before = testfiles::folderState(folder.path());
+
+        std::string message;
+        try {
+            std::optional<testfiles::FileSizeLimit> limit;
+            if (c.fileLimit != 0)
+                limit.emplace(c.fileLimit);
+            writePlanCsvFiles(tables, folder.path(), "");
+            ADD_FAILURE() << "no failure reported";
+        } catch (const RuntimeError& error) {
+            message = error.description();
+        }
+
+        EXPECT_EQ(testfiles::folderState(folder.path()), before);
+        EXPECT_EQ(testfiles::readBytes(outside / "theirs.txt"), "theirs\n");
+        const std::string named = c.named.empty() ? "" : "\"" + folder / c.named + "\"";
+        EXPECT_NE(message.find("The file \"" + folder.path() + "/"), std::string::npos) << message;
+        EXPECT_NE(message.find(named + " could not be written: " + c.reason + "."), std::string::npos) << message;
+    }
+}
+
+// A CSV file's name that holds a symbolic link, planted or left, gets the CSV file in the
+// link's place; the file the link leads to is not written, nor made when it is missing.
+TEST(PlanCsv, ALinkAtAFilesNameIsReplacedAndWhatItLeadsToIsNotTouched)
+{
+    const std::vector<PlanTable> tables = bakeryTables();
+    const std::string sales = fileText(planCsvFiles(tables), "sales.csv");
+    const struct {
+        const char* what;
+        bool targetExists;
+    } cases[] = {
+        {"a link to a file outside the folder", true},
+        {"a link to a file that does not exist", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testfiles::TempFolder outside;
+        testfiles::TempFolder folder;
+        if (c.targetExists)
+            testfiles::writeBytes(outside / "profile", "theirs\n");
+        fs::create_symlink(outside / "profile", folder / "sales.csv");
+
+        writePlanCsvFiles(tables, folder.path(), "");
+
+        EXPECT_FALSE(fs::is_symlink(folder / "sales.csv"));
+        EXPECT_EQ(testfiles::readBytes(folder / "sales.csv"), sales);
+        if (c.targetExists)
+            EXPECT_EQ(testfiles::readBytes(outside / "profile"), "theirs\n");
+        else
+            EXPECT_FALSE(fs::exists(outside / "profile"));
+        EXPECT_EQ(testfiles::namesIn(outside.path()).size(), c.targetExists ? 1u : 0u);
+        EXPECT_EQ(testfiles::namesIn(folder.path()).size(), tables.size()) << "no temporary or earlier file left";
+    }
+}
+
+TEST(PlanCsv, AnOutputFolderThatIsNotAFolderIsRefusedByItsName)
+{
+    const struct {
+        const char* what;
+        std::function<void(const testfiles::TempFolder& folder)> arrange;
+    } cases[] = {
+        {"a file", [](const testfiles::TempFolder& folder) { testfiles::writeBytes(folder / "out", "mine\n"); }},
+        {"a link to a file",
+         [](const testfiles::TempFolder& folder) {
+             testfiles::writeBytes(folder / "mine.txt", "mine\n");
+             fs::create_symlink(folder / "mine.txt", folder / "out");
+         }},
+        {"a FIFO", [](const testfiles::TempFolder& folder) { ::mkfifo((folder / "out").c_str(), 0644); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testfiles::TempFolder folder;
+        c.arrange(folder);
+        const auto before = testfiles::folderState(folder.path());
+        try {
+            writePlanCsvFiles(bakeryTables(), folder / "out", "");
+            ADD_FAILURE() << "not refused";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.description(), "The output folder \"" + folder / "out" + "\" is not a folder.");
+        }
+        EXPECT_EQ(testfiles::folderState(folder.path()), before);
+    }
+}
+
+// The answers file is never written over, however the folder or a file in it reaches it; the
+// message names both, and nothing is written.
+TEST(PlanCsv, TheAnswersFileIsNeverAnOutput)
+{
+    const struct {
+        const char* what;
+        std::string folder;    // the output folder, in the test's folder
+        std::string answers;   // the answers file as given, in the test's folder
+        std::function<void(const testfiles::TempFolder& folder)> arrange;   // after plan.QAW and out/ are made
+    } cases[] = {
+        {"the folder named is the answers file", "plan.QAW", "plan.QAW", [](const testfiles::TempFolder&) {}},
+        {"the answers file has a table's name in the folder", "out", "out/sales.csv",
+         [](const testfiles::TempFolder& folder) { fs::rename(folder / "plan.QAW", folder / "out/sales.csv"); }},
+        {"the same, reached through ./ and ../", "out/../out", "./out/./sales.csv",
+         [](const testfiles::TempFolder& folder) { fs::rename(folder / "plan.QAW", folder / "out/sales.csv"); }},
+        {"a table's name is a link to the answers file", "out", "plan.QAW",
+         [](const testfiles::TempFolder& folder) { fs::create_symlink("../plan.QAW", folder / "out/cash_flow.csv"); }},
+        {"a table's name is a hard link of the answers file", "out", "plan.QAW",
+         [](const testfiles::TempFolder& folder) { fs::create_hard_link(folder / "plan.QAW", folder / "out/capital.csv"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testfiles::TempFolder folder;
+        testfiles::writeBytes(folder / "plan.QAW", std::string(kBakery));
+        fs::create_directory(folder / "out");
+        c.arrange(folder);
+        const auto before = testfiles::folderState(folder / "out");
+        const auto beforeTop = testfiles::folderState(folder.path());
+        try {
+            writePlanCsvFiles(bakeryTables(), folder / c.folder, folder / c.answers);
+            ADD_FAILURE() << "not refused";
+        } catch (const RuntimeError& error) {
+            EXPECT_NE(error.description().find("is the answers file \"" + folder / c.answers + "\""), std::string::npos)
+                << error.description();
+        }
+        EXPECT_EQ(testfiles::folderState(folder / "out"), before);
+        EXPECT_EQ(testfiles::folderState(folder.path()), beforeTop);
+    }
 }
 
 } // namespace

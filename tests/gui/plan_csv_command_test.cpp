@@ -2,7 +2,12 @@
 // the built QUORVAPP.EXE, run without any display.
 #include "planner_fixture.h"
 
+#include "tests/core/file_fixtures.h"
+
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -77,7 +82,7 @@ TEST(PlanCsvCommand, ReportsWhatItCannotReadOrWrite)
         int exitCode;
         QString message;
     } cases[] = {
-        {"a damaged form is written with warnings", {"--csv", out, damaged}, 0,
+        {"a damaged form is written with warnings", {"--csv", out, damaged}, 3,
          "warning: Question 15 of 16: [FIELD15.6] \"lots\" is not an amount"},
         {"a missing file", {"--csv", out, QString::fromStdString((folder / "none.QAW").string())}, 1,
          "it does not exist"},
@@ -92,6 +97,75 @@ TEST(PlanCsvCommand, ReportsWhatItCannotReadOrWrite)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << c.name << "\n" << run.err.toStdString();
     }
+}
+
+// The CSV files are never written over the answers file they are made from, however the names
+// reach it: the command says so naming both, writes nothing and ends with status 1.
+TEST(PlanCsvCommand, TheAnswersFileIsNeverWrittenOver)
+{
+    const struct {
+        const char* what;
+        std::string folder;    // the output folder, in the test's folder
+        std::string answers;   // in the test's folder
+        std::string refused;   // the output the message names, in the test's folder
+        std::function<void(const fs::path& folder)> arrange;   // after plan.QAW and out/ are made
+    } cases[] = {
+        {"the folder is the answers file", "plan.QAW", "plan.QAW", "plan.QAW", [](const fs::path&) {}},
+        {"the answers file holds a table's name in the folder", "out", "out/sales.csv", "out/sales.csv",
+         [](const fs::path& folder) { fs::rename(folder / "plan.QAW", folder / "out/sales.csv"); }},
+        {"the same through ./ and ../", "out/../out/.", "./out/sales.csv", "out/../out/./sales.csv",
+         [](const fs::path& folder) { fs::rename(folder / "plan.QAW", folder / "out/sales.csv"); }},
+        {"a table's name is a symbolic link to the answers file", "out", "plan.QAW", "out/cash_flow.csv",
+         [](const fs::path& folder) { fs::create_symlink("../plan.QAW", folder / "out/cash_flow.csv"); }},
+        {"a table's name is a hard link of the answers file", "out", "plan.QAW", "out/capital.csv",
+         [](const fs::path& folder) { fs::create_hard_link(folder / "plan.QAW", folder / "out/capital.csv"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testfiles::TempFolder temporary;
+        const fs::path folder = temporary.path();
+        writeExampleForm(folder);
+        fs::rename(folder / "Harbor Street.QAW", folder / "plan.QAW");
+        fs::create_directory(folder / "out");
+        c.arrange(folder);
+        const auto before = testfiles::folderState(folder);
+        const auto beforeOut = testfiles::folderState(folder / "out");
+        const QString answers = QString::fromStdString((folder / c.answers).string());
+
+        const planner::Run run = runPlanner({"--csv", QString::fromStdString((folder / c.folder).string()), answers});
+
+        EXPECT_EQ(run.exitCode, 1);
+        const QString refused = QString::fromStdString((folder / c.refused).string());
+        EXPECT_TRUE(run.err.contains("\"" + refused + "\" is the answers file \"" + answers + "\"")) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(testfiles::folderState(folder), before);
+        EXPECT_EQ(testfiles::folderState(folder / "out"), beforeOut);
+    }
+}
+
+// A disk that fills on the way leaves every earlier CSV file byte for byte and no temporary
+// file (before, seven of the twelve were replaced); the command names the file and the reason.
+TEST(PlanCsvCommand, AFailedWriteLeavesTheFolderAsItWasAndSaysWhy)
+{
+    testfiles::TempFolder temporary;
+    const fs::path folder = temporary.path();
+    const fs::path form = writeExampleForm(folder);
+    fs::create_directory(folder / "out");
+    for (const char* name : {"business.csv", "sales.csv", "capital.csv", "cash_flow.csv", "ratios_by_year.csv"})
+        testfiles::writeBytes(folder / "out" / name, std::string("earlier ") + name + "\r\n");
+    const auto before = testfiles::folderState(folder / "out");
+
+    const planner::Run run = runPlanner({"--csv", QString::fromStdString((folder / "out").string()),
+                                         QString::fromStdString(form.string())},
+                                        planner::kBuiltPlanner, 1000);
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QRegularExpression("The file \"" + QRegularExpression::escape(QString::fromStdString(
+                                                        (folder / "out").string()))
+                                                    + "/[a-z_]+\\.csv\" could not be written: file too large\\.")))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(testfiles::folderState(folder / "out"), before);
 }
 
 } // namespace

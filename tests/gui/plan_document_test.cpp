@@ -93,7 +93,7 @@ TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
     const QString path = folder.filePath("Brightside.pdf");
     QTextDocument document;
     fillPlanDocument(document, cashFlowPlan());
-    ASSERT_EQ(writePlanPdf(document, path, "Brightside Pet Grooming"), QString());
+    ASSERT_EQ(writePlanPdf(document, path, "Brightside Pet Grooming", QString(), planPageLayout()), QString());
 
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains("Brightside Pet Grooming")) << text.toStdString();
@@ -108,8 +108,8 @@ TEST(PlanPdf, AFolderThatDoesNotExistIsReported)
     fillPlanDocument(document, cashFlowPlan());
 
     const QString missing = folder.filePath("no such folder/plan.pdf");
-    const QString message = writePlanPdf(document, missing, "Brightside Pet Grooming");
-    EXPECT_TRUE(message.startsWith("The PDF file '" + missing + "' could not be written: ")) << message.toStdString();
+    const QString message = writePlanPdf(document, missing, "Brightside Pet Grooming", QString(), planPageLayout());
+    EXPECT_EQ(message, "The file \"" + missing + "\" could not be written: no such file or directory.");
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -3,12 +3,16 @@
 #include "pdf_text.h"
 #include "planner_fixture.h"
 
+#include "tests/core/file_fixtures.h"
+
 #include "mainapp/plan_content.h"
 
 #include "core/plan_cell_text.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -77,6 +81,109 @@ TEST(PlanPdfCommand, ReportsWhatItCannotReadOrWrite)
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << c.name << "\n" << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(temporary.filePath("a.pdf")));
+}
+
+// The PDF is never written over the answers file it is made from, however the two names reach
+// the same file: the command says so naming both, writes nothing and ends with status 1.
+TEST(PlanPdfCommand, TheAnswersFileIsNeverWrittenOver)
+{
+    const struct {
+        const char* what;
+        std::string pdf;       // in the test's folder
+        std::string answers;   // in the test's folder
+        std::function<void(const fs::path& folder)> arrange;   // after plan.QAW and sub/ are made
+    } cases[] = {
+        {"the same path", "plan.QAW", "plan.QAW", [](const fs::path&) {}},
+        {"the same file through ./ and ../", "sub/../plan.QAW", "./plan.QAW", [](const fs::path&) {}},
+        {"a symbolic link to the answers file", "plan.pdf", "plan.QAW",
+         [](const fs::path& folder) { fs::create_symlink("plan.QAW", folder / "plan.pdf"); }},
+        {"a hard link of the answers file", "sub/plan.pdf", "plan.QAW",
+         [](const fs::path& folder) { fs::create_hard_link(folder / "plan.QAW", folder / "sub/plan.pdf"); }},
+        {"the answers file named through a link to the PDF's name", "plan.QAW", "sub/answers.QAW",
+         [](const fs::path& folder) { fs::create_symlink("../plan.QAW", folder / "sub/answers.QAW"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testfiles::TempFolder temporary;
+        const fs::path folder = temporary.path();
+        planner::writeExampleForm(folder, "e-nx", "plan.QAW");
+        fs::create_directory(folder / "sub");
+        c.arrange(folder);
+        const auto before = testfiles::folderState(folder);
+        const auto beforeSub = testfiles::folderState(folder / "sub");
+        const QString pdf = QString::fromStdString((folder / c.pdf).string());
+        const QString answers = QString::fromStdString((folder / c.answers).string());
+
+        const planner::Run run = planner::runPlanner({"--pdf", pdf, answers});
+
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("\"" + pdf + "\" is the answers file \"" + answers + "\"")) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(testfiles::folderState(folder), before);
+        EXPECT_EQ(testfiles::folderState(folder / "sub"), beforeSub);
+    }
+}
+
+// A PDF that cannot be written whole leaves the previous one byte for byte and no temporary
+// file; the command names the file and the reason and ends with status 1.
+TEST(PlanPdfCommand, AFailedWriteLeavesThePreviousPdfAndSaysWhy)
+{
+    const struct {
+        const char* fault;
+        std::string pdf;   // in the test's folder
+        rlim_t fileSizeLimit;
+        std::function<void(const fs::path& folder)> arrange;
+        const char* reason;
+    } cases[] = {
+        {"the disk fills while the PDF is written", "plan.pdf", 20000, [](const fs::path&) {}, "file too large"},
+        {"the PDF's folder is a file", "notes.txt/plan.pdf", RLIM_INFINITY, [](const fs::path&) {}, "not a directory"},
+        {"the PDF's folder does not exist", "gone/plan.pdf", RLIM_INFINITY, [](const fs::path&) {},
+         "no such file or directory"},
+        {"a folder stands at the PDF's name", "plan.pdf", RLIM_INFINITY,
+         [](const fs::path& folder) {
+             fs::rename(folder / "plan.pdf", folder / "old.pdf");
+             fs::create_directory(folder / "plan.pdf");
+         },
+         "a folder of that name is there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        testfiles::TempFolder temporary;
+        const fs::path folder = temporary.path();
+        const QString answers = QString::fromStdString(planner::writeExampleForm(folder, "e-nx", "plan.QAW").string());
+        testfiles::writeBytes(folder / "plan.pdf", "%PDF-1.4 the plan the bank has\n%%EOF\n");
+        testfiles::writeBytes(folder / "notes.txt", "notes\n");
+        c.arrange(folder);
+        const auto before = testfiles::folderState(folder);
+        const QString pdf = QString::fromStdString((folder / c.pdf).string());
+
+        const planner::Run run = planner::runPlanner({"--pdf", pdf, answers}, planner::kBuiltPlanner, c.fileSizeLimit);
+
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("The file \"%1\" could not be written: %2.").arg(pdf, c.reason)))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(testfiles::folderState(folder), before);
+    }
+}
+
+// A link at the PDF's name is replaced by the PDF; the file it leads to is not written.
+TEST(PlanPdfCommand, ALinkAtThePdfsNameIsReplacedAndWhatItLeadsToIsNotTouched)
+{
+    testfiles::TempFolder outside;
+    testfiles::TempFolder temporary;
+    const fs::path folder = temporary.path();
+    const QString answers = QString::fromStdString(planner::writeExampleForm(folder, "e-nx", "plan.QAW").string());
+    testfiles::writeBytes(outside / "theirs.pdf", "theirs\n");
+    fs::create_symlink(outside / "theirs.pdf", folder / "plan.pdf");
+
+    const planner::Run run = planner::runPlanner({"--pdf", QString::fromStdString((folder / "plan.pdf").string()), answers});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(fs::is_symlink(folder / "plan.pdf"));
+    EXPECT_TRUE(pdfText(QString::fromStdString((folder / "plan.pdf").string())).contains("Brightside Pet Grooming"));
+    EXPECT_EQ(testfiles::readBytes(outside / "theirs.pdf"), "theirs\n");
+    EXPECT_EQ(testfiles::namesIn(folder.string()), (std::set<std::string>{"plan.QAW", "plan.pdf"}));
 }
 
 } // namespace

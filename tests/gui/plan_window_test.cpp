@@ -8,18 +8,24 @@
 
 #include "core/plan_cell_text.h"
 
+#include "tests/core/file_fixtures.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -59,6 +65,31 @@ protected:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, name);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Answers the message boxes that open one after another (the file dialog's question whether
+    // to replace a file, the window's own message), pressing keys[i] in the i-th; their texts
+    // come back in the list.
+    static std::shared_ptr<QStringList> answerMessageBoxes(QList<Qt::Key> keys)
+    {
+        auto texts = std::make_shared<QStringList>();
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        auto answered = std::make_shared<QPointer<QMessageBox>>();
+        QObject::connect(timer, &QTimer::timeout, [=]() mutable {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == *answered)
+                return;
+            *answered = box;
+            texts->append(box->text());
+            QTest::keyClick(box, keys.takeFirst());
+            if (keys.isEmpty()) {
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
+        return texts;
     }
 
     QTemporaryDir folder_;
@@ -133,6 +164,48 @@ TEST_F(PlanWindowTest, ExportsEveryStatementAsCsvIntoTheChosenFolder)
     for (const core::PlanTable& table : window.content().tables)
         EXPECT_TRUE(QFileInfo::exists(out + "/" + QString::fromStdString(table.fileName))) << table.fileName;
     EXPECT_TRUE(window.statusBar()->currentMessage().contains("statements"));
+}
+
+// The File menu's exports never write over the answers file the window shows: the window says
+// so, naming both, and the answers file stays as it was.
+TEST_F(PlanWindowTest, AnExportNeverWritesOverTheAnswersFile)
+{
+    const struct {
+        const char* what;
+        char entryKey;
+        const char* typed;                 // into the file dialog
+        QList<Qt::Key> messageBoxKeys;     // pressed in the message boxes that follow
+        std::string output;                // the output the message names
+    } cases[] = {
+        {"a PDF given the answers file's name (replace it? Yes)", 'p', "Harbor Street.QAW", {Qt::Key_Y, Qt::Key_Return},
+         "Harbor Street.QAW"},
+        {"CSV files into a folder where a table's name is a hard link of the answers file", 'c', "statements",
+         {Qt::Key_Return}, "statements/cash_flow.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString answers = examplePlan();
+        const fs::path folder = folder_.path().toStdString();
+        fs::remove_all(folder / "statements");
+        fs::create_directory(folder / "statements");
+        fs::create_hard_link(answers.toStdString(), folder / "statements/cash_flow.csv");
+        const auto before = testfiles::folderState(folder);
+        const auto beforeStatements = testfiles::folderState(folder / "statements");
+        PlanWindow window(answers);
+        window.show();
+
+        const std::shared_ptr<QStringList> messages = answerMessageBoxes(c.messageBoxKeys);
+        answerNextModal([&c](QWidget* dialog) { typeName(dialog, QString::fromLatin1(c.typed)); });
+        pickFromFileMenu(window, c.entryKey);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messages->size() == c.messageBoxKeys.size(); }));
+        QTest::qWait(200);
+
+        const QString output = QString::fromStdString((folder / c.output).string());
+        EXPECT_TRUE(messages->constLast().contains("\"" + output + "\" is the answers file \"" + answers + "\""))
+            << messages->join("\n---\n").toStdString();
+        EXPECT_EQ(testfiles::folderState(folder), before);
+        EXPECT_EQ(testfiles::folderState(folder / "statements"), beforeStatements);
+    }
 }
 
 TEST_F(PlanWindowTest, ACancelledExportWritesNothing)

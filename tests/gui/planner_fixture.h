@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,15 +23,28 @@ struct Run {
     QString err;
 };
 
-// Runs the program (the built one unless another copy is named) with `arguments`.
-inline Run runPlanner(const QStringList& arguments,
-                      const QString& program = QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE"))
+inline const QString kBuiltPlanner = QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUORVAPP.EXE");
+
+// Runs the program (the built one unless another copy is named) with `arguments`. With a
+// `fileSizeLimit`, no file the program writes can grow past that many bytes: a write beyond it
+// fails as on a full disk, for root too.
+inline Run runPlanner(const QStringList& arguments, const QString& program = kBuiltPlanner,
+                      rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
+    if (fileSizeLimit != RLIM_INFINITY)
+        process.setChildProcessModifier([fileSizeLimit] {
+            // The signal such a write sends is ignored, so the write returns the error instead.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
