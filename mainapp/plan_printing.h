@@ -3,9 +3,9 @@
 // in landscape so the twelve month columns fit beside the row names.
 #include "plan_content.h"
 
+#include <QPageLayout>
 #include <QString>
 
-class QPageLayout;
 class QPagedPaintDevice;
 class QTextDocument;
 class QWidget;

@@ -58,7 +58,8 @@ TEST(PlanCsvCommand, WithoutTheLinkFilesTheRowsAreNamedByTheirPlaceAndTheFilesSt
                                        QString::fromStdString(form.string())},
                                       QString::fromStdString((folder / "program" / "QUORVAPP.EXE").string()));
 
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Written, with what it could not name listed: the status of a plan with problems.
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("warning:")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("e-elq12.txt")) << run.err.toStdString();
     EXPECT_NE(fileText(folder / "out" / "balance_sheet.csv").find("\r\n\"Question 12, row 1\",55800,72970,"),
