@@ -11,6 +11,7 @@
 #include "tests/core/file_fixtures.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,8 @@ protected:
     static std::shared_ptr<QStringList> answerMessageBoxes(QList<Qt::Key> keys)
     {
         auto texts = std::make_shared<QStringList>();
+        if (keys.isEmpty())
+            return texts;
         auto* timer = new QTimer;
         timer->setInterval(20);
         auto answered = std::make_shared<QPointer<QMessageBox>>();
@@ -205,6 +208,59 @@ TEST_F(PlanWindowTest, AnExportNeverWritesOverTheAnswersFile)
             << messages->join("\n---\n").toStdString();
         EXPECT_EQ(testfiles::folderState(folder), before);
         EXPECT_EQ(testfiles::folderState(folder / "statements"), beforeStatements);
+    }
+}
+
+// Printed to a file, the plan is written as its PDF export is: whole, in the file named in the
+// print dialog, and never over the answers file, which the window then names with the file.
+TEST_F(PlanWindowTest, PrintingToAFileWritesThePdfButNeverOverTheAnswersFile)
+{
+    const struct {
+        const char* what;
+        const char* fileName;
+        QList<Qt::Key> messageBoxKeys;   // pressed in the message boxes that follow
+    } cases[] = {
+        {"a new file", "Printed.pdf", {}},
+        {"the answers file (overwrite it? Yes)", "Harbor Street.QAW", {Qt::Key_Y, Qt::Key_Return}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString answers = examplePlan();
+        const QString target = folder_.filePath(QString::fromLatin1(c.fileName));
+        const QString pdf = folder_.filePath("Printed.pdf");
+        QFile::remove(pdf);
+        const auto before = testfiles::folderState(folder_.path().toStdString());
+        PlanWindow window(answers);
+        window.show();
+
+        const std::shared_ptr<QStringList> messages = answerMessageBoxes(c.messageBoxKeys);
+        answerNextModal([&target](QWidget* dialog) {
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            ASSERT_NE(printers, nullptr);
+            printers->setFocus();
+            QTest::keyClick(printers, Qt::Key_End);
+            ASSERT_TRUE(printers->currentText().contains("File")) << printers->currentText().toStdString();
+            auto* name = dialog->findChild<QLineEdit*>("filename");
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, target);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        pickFromFileMenu(window, 'r');
+        ASSERT_TRUE(QTest::qWaitFor([&] { return messages->size() == c.messageBoxKeys.size(); }));
+        QTest::qWait(200);
+
+        if (c.messageBoxKeys.isEmpty()) {
+            EXPECT_TRUE(pdfText(pdf).contains("Harbor Street Hardware"));
+            auto after = testfiles::folderState(folder_.path().toStdString());
+            EXPECT_EQ(after.erase("Printed.pdf"), 1u);
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_TRUE(messages->constLast().contains("\"" + target + "\" is the answers file \"" + answers + "\""))
+                << messages->join("\n---\n").toStdString();
+            EXPECT_EQ(testfiles::folderState(folder_.path().toStdString()), before);
+        }
     }
 }
 
