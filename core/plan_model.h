@@ -10,17 +10,31 @@ namespace core {
 // that could be read; a figure that could not be read counts as 0.
 struct PlanProblem {
     enum class Kind {
-        MissingBlock,  // a page the plan needs has no block in the form
-        NotAnAmount,   // a figure's value does not read as an amount
-        UnknownKey,    // a key that names no field of the plan
+        MissingBlock,   // a page the plan needs has no block in the form
+        NotAnAmount,    // a figure's value does not read as a whole amount or a percentage
+        BeyondLimit,    // a figure larger than any page accepts
+        UnknownKey,     // a key that names no field of the plan
+        RepeatedKey,    // a key given again: its last value counts
+        RepeatedBlock,  // a page's block given again
+        OutsidePlan,    // a cell in a column beyond the plan's periods or years: left out
+        CutShort,       // the file ends in the middle of its last line: the line is left out
     };
     Kind kind;
     std::string block;  // caption of the block (for a missing block: the page, "Question 12")
-    std::string key;
-    std::string value;
+    std::string key;    // the key as the form gives it; empty for a missing or repeated block
+    std::string value;  // the value as the form gives it (a cut-short line: the whole line)
 
     bool operator==(const PlanProblem&) const = default;
 };
+
+// The largest figure, in dollars or as a count, that any page accepts ("$999,999,999"); the
+// plan reads no amount beyond it, nor a fraction of a dollar. Every amount is therefore a whole
+// number below 2^30, and any sum of the plan's few thousand cells stays far below 2^53, where a
+// double holds every whole number exactly: no total can overflow or lose a dollar.
+inline constexpr double kLargestAmount = 999'999'999;
+
+// The largest percentage any page accepts, either side of zero.
+inline constexpr double kLargestPercent = 100;
 
 // A row of a statement: its name as the user typed it in the row-name box (empty for rows the
 // wizard labels itself) and one amount per period or year.
