@@ -307,10 +307,7 @@ TEST(PlanReader, ReadsWholeAmountsUpToTheLargestAnyPageAccepts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.substr(0, 40));
         const Plan plan = readPlan(form("[Question 10 of 16]\n[FIELD10.4]=" + c.value + "\n"));
-        ASSERT_EQ(plan.capitalSources.empty(), c.amount == 0);
-        if (c.amount != 0) {
-            EXPECT_EQ(plan.capitalSources[0].amount, c.amount);
-        }
+        EXPECT_EQ(plan.capitalSources.empty() ? 0 : plan.capitalSources[0].amount, c.amount);
         std::vector<PlanProblem> expected;
         if (c.problem)
             expected.push_back({*c.problem, "Question 10 of 16", "[FIELD10.4]", c.value});
@@ -337,10 +334,7 @@ TEST(PlanReader, ReadsPercentagesUpToAHundred)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const Plan plan = readPlan(form(std::string("[Question 7 of 16]\n[FIELD7.1]=") + c.value + "\n"));
-        ASSERT_FALSE(plan.market.targetedPopulation.empty() && c.share != 0);
-        if (c.share != 0) {
-            EXPECT_EQ(plan.market.targetedPopulation[0], c.share);
-        }
+        EXPECT_EQ(plan.market.targetedPopulation.empty() ? 0 : plan.market.targetedPopulation[0], c.share);
         std::vector<PlanProblem> expected;
         if (c.problem)
             expected.push_back({*c.problem, "Question 7 of 16", "[FIELD7.1]", c.value});
