@@ -1,6 +1,8 @@
 #pragma once
 // The business plan as the answers form gives it: the facts of the business and the figures of
 // each statement, period by period, with the problems met while reading them.
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ inline constexpr double kLargestAmount = 999'999'999;
 
 // The largest percentage any page accepts, either side of zero.
 inline constexpr double kLargestPercent = 100;
+
+// Problems of one kind beyond this many are counted, not kept: a form of three million bad
+// keys would otherwise need hundreds of megabytes for sentences nobody reads.
+inline constexpr std::size_t kProblemsKeptOfEachKind = 100;
 
 // A row of a statement: its name as the user typed it in the row-name box (empty for rows the
 // wizard labels itself) and one amount per period or year.
@@ -139,7 +145,8 @@ struct Plan {
     std::vector<NamedAmount> capitalUses;
     BalanceSheetRows balanceSheet;
     CashFlowRows cashFlow;
-    std::vector<PlanProblem> problems;
+    std::vector<PlanProblem> problems;  // the first kProblemsKeptOfEachKind of each kind
+    std::map<PlanProblem::Kind, std::size_t> problemsNotKept;  // how many more there were of a kind
 };
 
 } // namespace core

@@ -70,14 +70,15 @@ std::string describePlanProblem(const PlanProblem& problem)
     return {};
 }
 
-std::vector<std::string> describePlanProblems(const std::vector<PlanProblem>& problems,
-                                              std::size_t shownOfEachKind)
+std::vector<std::string> describePlanProblems(const Plan& plan, std::size_t shownOfEachKind)
 {
     std::array<std::size_t, kKinds> met{};
     std::vector<std::string> sentences;
-    for (const PlanProblem& problem : problems)
+    for (const PlanProblem& problem : plan.problems)
         if (met[static_cast<std::size_t>(problem.kind)]++ < shownOfEachKind)
             sentences.push_back(describePlanProblem(problem));
+    for (const auto& [kind, count] : plan.problemsNotKept)
+        met[static_cast<std::size_t>(kind)] += count;
     for (std::size_t kind = 0; kind < kKinds; ++kind)
         if (met[kind] > shownOfEachKind)
             sentences.push_back("and " + countText(met[kind] - shownOfEachKind) + " more "

@@ -17,9 +17,8 @@ std::string describePlanProblem(const PlanProblem& problem);
 
 // The sentences of a plan's problems, as many as a reader can take in whatever the damage:
 // the first `shownOfEachKind` problems of each kind in the order they were met, then one
-// sentence per kind with more, "and 108,990 more unknown keys". The time and the text grow
-// with the problems shown, never with the problems left out.
-std::vector<std::string> describePlanProblems(const std::vector<PlanProblem>& problems,
-                                              std::size_t shownOfEachKind);
+// sentence per kind with more (those kept and not shown, and those only counted),
+// "and 108,990 more unknown keys".
+std::vector<std::string> describePlanProblems(const Plan& plan, std::size_t shownOfEachKind);
 
 } // namespace core

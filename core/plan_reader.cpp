@@ -141,7 +141,10 @@ private:
 
     void problem(PlanProblem::Kind kind, std::string block, std::string key, std::string value)
     {
-        plan_.problems.push_back({kind, std::move(block), std::move(key), std::move(value)});
+        if (++problemsOfKind_[kind] > kProblemsKeptOfEachKind)
+            ++plan_.problemsNotKept[kind];
+        else
+            plan_.problems.push_back({kind, std::move(block), std::move(key), std::move(value)});
     }
 
     bool has(const std::string& stem) const
@@ -497,6 +500,7 @@ private:
     std::map<std::string, std::map<std::string, Entry>> fields_;
     std::map<std::string, Grid> grids_;
     std::set<std::string, std::less<>> pages_;
+    std::map<PlanProblem::Kind, std::size_t> problemsOfKind_;
     Plan plan_;
 };
 

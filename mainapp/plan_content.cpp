@@ -52,7 +52,7 @@ PlanContent loadPlanContent(const QString& path)
     const core::PlanLabels labels = core::loadPlanLabels(content.plan);
     content.tables = core::planTables(content.plan, content.statements, labels);
     content.periodHeadings = labels.periods;
-    for (const std::string& problem : core::describePlanProblems(content.plan.problems, kShownOfEachKind))
+    for (const std::string& problem : core::describePlanProblems(content.plan, kShownOfEachKind))
         content.problems << QString::fromStdString(problem);
     for (const std::string& problem : labels.problems)
         content.problems << QString::fromStdString(problem) + QStringLiteral("; its rows are named by their place");

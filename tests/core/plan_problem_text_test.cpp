@@ -48,15 +48,17 @@ TEST(PlanProblemText, QuotesAtMostALineOfAHugeKeyOrValue)
 
 TEST(PlanProblemText, ListsTheFirstProblemsOfEachKindAndCountsTheRest)
 {
-    std::vector<PlanProblem> problems;
-    for (int key = 0; key < 109000; ++key)
-        problems.push_back({Kind::UnknownKey, "Question 1 of 16", "k" + std::to_string(key), ""});
-    problems.push_back({Kind::NotAnAmount, "Question 15 of 16", "[FIELD15.7]", "lots"});
-    problems.push_back({Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.4]", "$1"});
-    problems.push_back({Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.5]", "$2"});
-    problems.push_back({Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.6]", "$3"});
+    // The reader keeps the first problems of a kind and counts the others.
+    Plan plan;
+    for (int key = 0; key < 100; ++key)
+        plan.problems.push_back({Kind::UnknownKey, "Question 1 of 16", "k" + std::to_string(key), ""});
+    plan.problemsNotKept[Kind::UnknownKey] = 108900;
+    plan.problems.push_back({Kind::NotAnAmount, "Question 15 of 16", "[FIELD15.7]", "lots"});
+    plan.problems.push_back({Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.4]", "$1"});
+    plan.problems.push_back({Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.5]", "$2"});
+    plan.problems.push_back({Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.6]", "$3"});
 
-    EXPECT_EQ(describePlanProblems(problems, 2),
+    EXPECT_EQ(describePlanProblems(plan, 2),
               (std::vector<std::string>{
                   "Question 1 of 16: k0 names no figure of the plan and is left out",
                   "Question 1 of 16: k1 names no figure of the plan and is left out",
@@ -66,7 +68,7 @@ TEST(PlanProblemText, ListsTheFirstProblemsOfEachKindAndCountsTheRest)
                   "and 108,998 more unknown keys",
                   "and 1 more key given again",
               }));
-    EXPECT_EQ(describePlanProblems({}, 2), std::vector<std::string>{});
+    EXPECT_EQ(describePlanProblems(Plan{}, 2), std::vector<std::string>{});
 }
 
 TEST(ShortenedText, CutsAfterTheLimitWithoutSplittingACharacter)

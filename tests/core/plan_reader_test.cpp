@@ -393,6 +393,19 @@ TEST(PlanReader, CellsBeyondThePlansYearsAreLeftOutOnEveryKindOfPage)
     }
 }
 
+TEST(PlanReader, KeepsTheFirstProblemsOfAKindAndCountsTheRest)
+{
+    std::string text = "[Question 1 of 16]\n";
+    for (int key = 0; key < 109000; ++key)
+        text += "k" + std::to_string(key) + "=x\n";
+    const Plan plan = readPlan(form(text));
+
+    const std::vector<PlanProblem> unknown = problemsOtherThanMissingPages(plan);
+    ASSERT_EQ(unknown.size(), kProblemsKeptOfEachKind);
+    EXPECT_EQ(unknown.back(), (PlanProblem{PlanProblem::Kind::UnknownKey, "Question 1 of 16", "k99", "x"}));
+    EXPECT_EQ(plan.problemsNotKept, (std::map<PlanProblem::Kind, std::size_t>{{PlanProblem::Kind::UnknownKey, 108900}}));
+}
+
 TEST(PlanReader, CutsTextsLongerThanAnyBoxHolds)
 {
     const std::string name(5 << 20, 'N');

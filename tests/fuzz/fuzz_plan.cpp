@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const core::Plan plan = core::readPlan(form);
     const core::PlanStatements statements = core::computeStatements(plan);
     const auto tables = core::planTables(plan, statements, core::loadPlanLabels(plan));
-    core::describePlanProblems(plan.problems, 10);
+    core::describePlanProblems(plan, 10);
 
     for (const core::ProductSales& sales : plan.sales)
         for (std::size_t period = 0; period < sales.cash.size(); ++period)
