@@ -33,7 +33,7 @@ std::string moreOf(Kind kind, std::size_t count)
     case Kind::UnknownKey: return one ? "unknown key" : "unknown keys";
     case Kind::RepeatedKey: return one ? "key given again" : "keys given again";
     case Kind::RepeatedBlock: return one ? "page given again" : "pages given again";
-    case Kind::OutsidePlan: return one ? "cell beyond the plan's periods" : "cells beyond the plan's periods";
+    case Kind::OutsidePlan: return one ? "cell in a column the plan does not have" : "cells in columns the plan does not have";
     case Kind::CutShort: return one ? "line cut short" : "lines cut short";
     }
     return "problems";
@@ -62,7 +62,7 @@ std::string describePlanProblem(const PlanProblem& problem)
         return block + " is given more than once; where its blocks give the same key, the last value counts";
     case Kind::OutsidePlan:
         return block + ": " + keyText(problem.key) + " " + quoted(problem.value)
-            + " lies beyond the plan's periods and is left out";
+            + " lies in a column the plan does not have and is left out";
     case Kind::CutShort:
         return (block.empty() ? std::string() : block + ": ") + "the file ends in the middle of its last line "
             + quoted(problem.value) + ", which is left out";

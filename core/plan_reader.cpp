@@ -26,7 +26,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kFixedPages =
     {"8", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
 };
 
-// Texts are shown up to this many characters: far more than any box of the wizard holds.
+// Names and texts are kept up to this many characters, several times the longest text box of
+// the grid pages (60 characters); anything longer is damage, and is cut.
 constexpr std::size_t kLongestText = 200;
 
 // No figure the wizard writes is longer ("-$999,999,999" has 13 characters); a longer value is
@@ -173,6 +174,7 @@ private:
         return found ? shortenedText(found->value, kLongestText) : std::string();
     }
 
+    // The number a value reads as; nothing for a value too long to be a figure.
     static std::optional<double> figure(std::string_view value)
     {
         if (value.size() > kLongestFigureText)
@@ -299,7 +301,9 @@ private:
             } else if (tag - grid.names.size() <= places.size()) {
                 const auto [row, column] = places[tag - grid.names.size() - 1];
                 if (column >= columns) {
-                    problem(PlanProblem::Kind::OutsidePlan, entry.caption, entry.key, entry.value);
+                    // An empty cell there changes nothing and is not worth a word.
+                    if (entry.value.find_first_not_of(' ') != std::string::npos)
+                        problem(PlanProblem::Kind::OutsidePlan, entry.caption, entry.key, entry.value);
                     continue;
                 }
                 grid.cells[{row, column}] =

@@ -27,7 +27,7 @@ TEST(PlanProblemText, NamesThePageTheKeyAndTheValue)
         {{Kind::RepeatedBlock, "Question 10 of 16", "", ""},
          "Question 10 of 16 is given more than once; where its blocks give the same key, the last value counts"},
         {{Kind::OutsidePlan, "Question 15 of 16", "[FIELD15.40]", "$9,000"},
-         "Question 15 of 16: [FIELD15.40] \"$9,000\" lies beyond the plan's periods and is left out"},
+         "Question 15 of 16: [FIELD15.40] \"$9,000\" lies in a column the plan does not have and is left out"},
         {{Kind::CutShort, "Question 16 of 16", "", "[FIELD16.45]=$334"},
          "Question 16 of 16: the file ends in the middle of its last line \"[FIELD16.45]=$334\", which is left out"},
     };

@@ -352,6 +352,7 @@ TEST(PlanReader, ListsEveryGuessItMakesAboutARepeatedOrStrayAnswer)
                                              "[Question 15 of 16]\n"
                                              "[FIELD15.6]=$1,000\n"
                                              "[FIELD15.40]=$9,000\n"
+                                             "[FIELD15.41]=\n"
                                              "[Question 10 of 16]\n"
                                              "[FIELD10.5]=$300\n"
                                              "[FIELD10.6]=$33");
