@@ -22,7 +22,7 @@ struct PlanProblem {
         CutShort,       // the file ends in the middle of its last line: the line is left out
     };
     Kind kind;
-    std::string block;  // caption of the block (for a missing block: the page, "Question 12")
+    std::string block;  // caption of the block, cut like the plan's texts (a missing block: "Question 12")
     std::string key;    // the key as the form gives it; empty for a missing or repeated block
     std::string value;  // the value as the form gives it (a cut-short line: the whole line)
 

@@ -33,7 +33,8 @@ std::string moreOf(Kind kind, std::size_t count)
     case Kind::UnknownKey: return one ? "unknown key" : "unknown keys";
     case Kind::RepeatedKey: return one ? "key given again" : "keys given again";
     case Kind::RepeatedBlock: return one ? "page given again" : "pages given again";
-    case Kind::OutsidePlan: return one ? "cell in a column the plan does not have" : "cells in columns the plan does not have";
+    case Kind::OutsidePlan:
+        return one ? "cell in a column the plan does not have" : "cells in columns the plan does not have";
     case Kind::CutShort: return one ? "line cut short" : "lines cut short";
     }
     return "problems";
@@ -43,7 +44,7 @@ std::string moreOf(Kind kind, std::size_t count)
 
 std::string describePlanProblem(const PlanProblem& problem)
 {
-    const std::string block = keyText(problem.block);
+    const std::string& block = problem.block;  // the reader cuts a long caption already
     switch (problem.kind) {
     case Kind::MissingBlock:
         return "the answers of " + block + " are missing";

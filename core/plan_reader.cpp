@@ -49,10 +49,13 @@ bool isKnownField(std::string_view stem, std::string_view field)
         && field.front() != '0' && field.size() <= 4;
 }
 
+// An answer of a known field, seen in the blocks it came from (which outlive the reader): a
+// block's caption is never copied per answer, however long it is and however many answers the
+// block holds.
 struct Entry {
-    std::string value;
-    std::string caption;
-    std::string key;
+    std::string_view value;
+    std::string_view caption;  // of the block that gave it
+    std::string_view key;
 };
 
 // The answers of one grid page placed in their rows and columns.
@@ -140,12 +143,14 @@ private:
             problem(PlanProblem::Kind::RepeatedBlock, caption, "", "");
     }
 
-    void problem(PlanProblem::Kind kind, std::string block, std::string key, std::string value)
+    // Keeps the problem, or only counts it once its kind has enough. The caption is cut as the
+    // plan's texts are: it is copied into every problem of its block.
+    void problem(PlanProblem::Kind kind, std::string_view block, std::string_view key, std::string_view value)
     {
         if (++problemsOfKind_[kind] > kProblemsKeptOfEachKind)
             ++plan_.problemsNotKept[kind];
         else
-            plan_.problems.push_back({kind, std::move(block), std::move(key), std::move(value)});
+            plan_.problems.push_back({kind, shortenedText(block, kLongestText), std::string(key), std::string(value)});
     }
 
     bool has(const std::string& stem) const
@@ -520,8 +525,9 @@ Plan readPlan(const AnswersForm& form)
     Plan plan = readPlan(form.blocks);
     if (!form.cutLastLine.empty())
         plan.problems.push_back({PlanProblem::Kind::CutShort,
-                                 form.blocks.empty() ? std::string() : form.blocks.back().caption, "",
-                                 form.cutLastLine});
+                                 form.blocks.empty() ? std::string()
+                                                     : shortenedText(form.blocks.back().caption, kLongestText),
+                                 "", form.cutLastLine});
     return plan;
 }
 

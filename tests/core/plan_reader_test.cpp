@@ -404,7 +404,8 @@ TEST(PlanReader, KeepsTheFirstProblemsOfAKindAndCountsTheRest)
     const std::vector<PlanProblem> unknown = problemsOtherThanMissingPages(plan);
     ASSERT_EQ(unknown.size(), kProblemsKeptOfEachKind);
     EXPECT_EQ(unknown.back(), (PlanProblem{PlanProblem::Kind::UnknownKey, "Question 1 of 16", "k99", "x"}));
-    EXPECT_EQ(plan.problemsNotKept, (std::map<PlanProblem::Kind, std::size_t>{{PlanProblem::Kind::UnknownKey, 108900}}));
+    EXPECT_EQ(plan.problemsNotKept,
+              (std::map<PlanProblem::Kind, std::size_t>{{PlanProblem::Kind::UnknownKey, 108900}}));
 }
 
 TEST(PlanReader, CutsTextsLongerThanAnyBoxHolds)
@@ -413,6 +414,20 @@ TEST(PlanReader, CutsTextsLongerThanAnyBoxHolds)
     const Plan plan = readPlan(form("[Question 1 of 16]\n[FIELD1.5]=" + name + "\n"));
 
     EXPECT_EQ(plan.business.name, std::string(200, 'N') + "\xE2\x80\xA6 (cut: 5,242,880 characters)");
+}
+
+TEST(PlanReader, AHugeCaptionIsNotCopiedForEachAnswerOfItsBlock)
+{
+    // Four megabytes of caption over 200,000 answers: copied for each, 800 GB.
+    std::string text = "[Question 15 of 16 " + std::string(4 << 20, 'C') + "]\n";
+    for (int key = 0; key < 100000; ++key)
+        text += "k" + std::to_string(key) + "=x\n[FIELD15.6]=$" + std::to_string(key) + "\n";
+    const Plan plan = readPlan(form(text));
+
+    EXPECT_EQ(plan.cashFlow.beginningCash, 99999);
+    ASSERT_FALSE(plan.problems.empty());
+    EXPECT_EQ(plan.problems[0].block, "Question 15 of 16 " + std::string(182, 'C')
+                                          + "\xE2\x80\xA6 (cut: 4,194,322 characters)");
 }
 
 } // namespace
