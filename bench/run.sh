@@ -14,6 +14,7 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench/page_opening_bench" "$runs"
 "$bench/start_up_bench" "$(( runs < 20 ? runs : 20 ))"
 "$bench/finish_bench" "$runs"
+"$bench/damaged_plan_bench" "$(( runs < 10 ? runs : 10 ))"
 
 read -r _ wizard_peak _ line_edits < <("$bench/memory_bench" wizard)
 read -r _ bare_peak < <("$bench/memory_bench" bare "$line_edits")

@@ -2,7 +2,6 @@
 
 #include "core/ascii_text.h"
 #include "core/code_page.h"
-#include "core/text_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +22,51 @@ bool isCaptionLine(std::string_view line)
 {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']'
         && line.find('=') == std::string_view::npos;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The first line end of a text: "\r\n", "\r" or "\n"; empty when no line ends.
+std::string_view firstLineEnd(std::string_view text)
+{
+    const auto end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return {};
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+        return text.substr(end, 2);
+    return text.substr(end, 1);
+}
+
+// Where the last line of `text` starts when the text ends in the middle of it, else npos. A
+// text whose lines end with CR LF and that ends with a lone CR was cut between the two.
+std::size_t unendedLastLine(std::string_view text)
+{
+    if (text.empty() || text.back() == '\n')
+        return std::string_view::npos;
+    if (text.back() == '\r') {
+        if (firstLineEnd(text) != "\r\n")
+            return std::string_view::npos;
+        text.remove_suffix(1);
+    }
+    const auto lastEnd = text.find_last_of("\r\n");
+    return lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
+}
+
+// Calls `take` with each line of `text`, as the wizard splits its files: a line ends at CR LF,
+// at a lone CR or at a lone LF; a last line without an end counts.
+template <typename Take>
+void forEachLine(std::string_view text, Take take)
+{
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            take(text);
+            return;
+        }
+        take(text.substr(0, end));
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
+    }
 }
 
 std::string_view withoutTrailingSpace(std::string_view text)
@@ -72,20 +116,29 @@ bool naturalLess(std::string_view a, std::string_view b)
 AnswersForm parseAnswersForm(std::string_view fileBytes)
 {
     AnswersForm form;
+    if (fileBytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        fileBytes.remove_prefix(kByteOrderMark.size());
     if (isBinary(fileBytes)) {
         form.problem = AnswersFormProblem::NotText;
         return form;
     }
-    for (std::string_view line : linesEndedByLf(fileBytes)) {
-        if (withoutTrailingSpace(line).empty())
-            continue;
+    if (const auto cut = unendedLastLine(fileBytes); cut != std::string_view::npos) {
+        const std::string_view lastLine = fileBytes.substr(cut);
+        if (!withoutTrailingSpace(lastLine).empty())
+            form.cutLastLine = cp1252ToUtf8(withoutTrailingSpace(lastLine));
+        fileBytes = fileBytes.substr(0, cut);
+    }
+    bool noCaption = false;
+    forEachLine(fileBytes, [&form, &noCaption](std::string_view line) {
+        if (noCaption || withoutTrailingSpace(line).empty())
+            return;
         if (isCaptionLine(line)) {
             form.blocks.push_back({cp1252ToUtf8(line.substr(1, line.size() - 2)), {}});
-            continue;
+            return;
         }
         if (form.blocks.empty()) {
-            form.problem = AnswersFormProblem::NoCaption;
-            return form;
+            noCaption = true;
+            return;
         }
         auto& answers = form.blocks.back().answers;
         const auto equals = line.find('=');
@@ -96,7 +149,9 @@ AnswersForm parseAnswersForm(std::string_view fileBytes)
             answers.push_back({std::string(), cp1252ToUtf8(line)});
         else
             answers.back().value += "\n" + cp1252ToUtf8(line);
-    }
+    });
+    if (noCaption)
+        return {AnswersFormProblem::NoCaption, {}, {}};
     if (form.blocks.empty())
         form.problem = AnswersFormProblem::Empty;
     return form;

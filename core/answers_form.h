@@ -32,12 +32,19 @@ enum class AnswersFormProblem {
 struct AnswersForm {
     AnswersFormProblem problem = AnswersFormProblem::None;
     std::vector<AnswerBlock> blocks;  // empty unless problem is None
+    // The last line (UTF-8) when the file ends in the middle of it, without its line end: the
+    // file was cut short, so the line is left out of the blocks. Empty for a whole file.
+    std::string cutLastLine;
 };
 
-// Parses the bytes of a session file (Windows-1252, CR LF or LF line ends) into UTF-8 blocks.
-// A line of the form "[...]" without "=" starts a block; a line with "=" is an answer of the
-// current block; any other line continues the value of the answer before it (a text box's line
-// break); empty and blank lines separate blocks and are otherwise ignored.
+// Parses the bytes of a session file (Windows-1252) into UTF-8 blocks, reading it as the
+// wizard reads its own files: a UTF-8 byte order mark at the start is skipped, and a line ends
+// at CR LF, at a lone CR or at a lone LF. A line of the form "[...]" without "=" starts a
+// block; a line with "=" is an answer of the current block; any other line continues the value
+// of the answer before it (a text box's line break); empty and blank lines separate blocks and
+// are otherwise ignored. Every line the wizard writes ends with its line end, so a last line
+// without one (or, in a file of CR LF line ends, with a lone CR) is cut short: it goes to
+// cutLastLine instead.
 AnswersForm parseAnswersForm(std::string_view fileBytes);
 
 // The blocks in the order of their captions, runs of digits compared by their value, so

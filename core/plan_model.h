@@ -1,6 +1,8 @@
 #pragma once
 // The business plan as the answers form gives it: the facts of the business and the figures of
 // each statement, period by period, with the problems met while reading them.
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,17 +12,35 @@ namespace core {
 // that could be read; a figure that could not be read counts as 0.
 struct PlanProblem {
     enum class Kind {
-        MissingBlock,  // a page the plan needs has no block in the form
-        NotAnAmount,   // a figure's value does not read as an amount
-        UnknownKey,    // a key that names no field of the plan
+        MissingBlock,   // a page the plan needs has no block in the form
+        NotAnAmount,    // a figure's value does not read as a whole amount or a percentage
+        BeyondLimit,    // a figure larger than any page accepts
+        UnknownKey,     // a key that names no field of the plan
+        RepeatedKey,    // a key given again: its last value counts
+        RepeatedBlock,  // a page's block given again
+        OutsidePlan,    // a cell in a column beyond the plan's periods or years: left out
+        CutShort,       // the file ends in the middle of its last line: the line is left out
     };
     Kind kind;
-    std::string block;  // caption of the block (for a missing block: the page, "Question 12")
-    std::string key;
-    std::string value;
+    std::string block;  // caption of the block, cut like the plan's texts (a missing block: "Question 12")
+    std::string key;    // the key as the form gives it; empty for a missing or repeated block
+    std::string value;  // the value as the form gives it (a cut-short line: the whole line)
 
     bool operator==(const PlanProblem&) const = default;
 };
+
+// The largest figure, in dollars or as a count, that any page accepts ("$999,999,999"); the
+// plan reads no amount beyond it, nor a fraction of a dollar. Every amount is therefore a whole
+// number below 2^30, and any sum of the plan's few thousand cells stays far below 2^53, where a
+// double holds every whole number exactly: no total can overflow or lose a dollar.
+inline constexpr double kLargestAmount = 999'999'999;
+
+// The largest percentage any page accepts, either side of zero.
+inline constexpr double kLargestPercent = 100;
+
+// Problems of one kind beyond this many are counted, not kept: a form of three million bad
+// keys would otherwise need hundreds of megabytes for sentences nobody reads.
+inline constexpr std::size_t kProblemsKeptOfEachKind = 100;
 
 // A row of a statement: its name as the user typed it in the row-name box (empty for rows the
 // wizard labels itself) and one amount per period or year.
@@ -125,7 +145,8 @@ struct Plan {
     std::vector<NamedAmount> capitalUses;
     BalanceSheetRows balanceSheet;
     CashFlowRows cashFlow;
-    std::vector<PlanProblem> problems;
+    std::vector<PlanProblem> problems;  // the first kProblemsKeptOfEachKind of each kind
+    std::map<PlanProblem::Kind, std::size_t> problemsNotKept;  // how many more there were of a kind
 };
 
 } // namespace core

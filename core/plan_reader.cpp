@@ -4,9 +4,12 @@
 #include "core/numbers.h"
 #include "core/period_columns.h"
 #include "core/plan_grid_pages.h"
+#include "core/shortened_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace core {
@@ -23,6 +26,20 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kFixedPages =
     {"8", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
 };
 
+// Names and texts are kept up to this many characters, several times the longest text box of
+// the grid pages (60 characters); anything longer is damage, and is cut.
+constexpr std::size_t kLongestText = 200;
+
+// No figure the wizard writes is longer ("-$999,999,999" has 13 characters); a longer value is
+// not read as a number at all, so a megabyte of digits costs no more than its scan.
+constexpr std::size_t kLongestFigureText = 40;
+
+// The grid pages whose columns are the plan's periods, years, and years without this year.
+const std::set<std::string, std::less<>> kMonthlyPages = {"4", "4a", "4b", "4c", "4d", "9", "15", "15a",
+                                                          "15b", "15c", "15d", "15e", "16"};
+const std::set<std::string, std::less<>> kYearEndPages = {"5", "12", "12a", "12b", "12c", "13", "14"};
+const std::set<std::string, std::less<>> kShortYearEndPages = {"6", "8a"};
+
 bool isKnownField(std::string_view stem, std::string_view field)
 {
     if (const auto fixed = kFixedPages.find(stem); fixed != kFixedPages.end())
@@ -32,10 +49,13 @@ bool isKnownField(std::string_view stem, std::string_view field)
         && field.front() != '0' && field.size() <= 4;
 }
 
+// An answer of a known field, seen in the blocks it came from (which outlive the reader): a
+// block's caption is never copied per answer, however long it is and however many answers the
+// block holds.
 struct Entry {
-    std::string value;
-    std::string caption;
-    std::string key;
+    std::string_view value;
+    std::string_view caption;  // of the block that gave it
+    std::string_view key;
 };
 
 // The answers of one grid page placed in their rows and columns.
@@ -70,12 +90,11 @@ public:
         plan_.periods = expectedColumns(ColumnLayout::Monthly);
         plan_.years = expectedColumns(ColumnLayout::YearEnd);
         plan_.marketYears = expectedColumns(ColumnLayout::ShortYearEnd);
-        for (const std::string stem : {"4", "4a", "4b", "4c", "4d", "9", "15", "15a", "15b",
-                                       "15c", "15d", "15e", "16"})
+        for (const std::string& stem : kMonthlyPages)
             plan_.periods = std::max(plan_.periods, grids_[stem].columns);
-        for (const std::string stem : {"5", "12", "12a", "12b", "12c", "13", "14"})
+        for (const std::string& stem : kYearEndPages)
             plan_.years = std::max(plan_.years, grids_[stem].columns);
-        for (const std::string stem : {"6", "8a"})
+        for (const std::string& stem : kShortYearEndPages)
             plan_.marketYears = std::max(plan_.marketYears, grids_[stem].columns);
         readSales();
         readMarket();
@@ -98,25 +117,40 @@ private:
             const std::string stem(key.substr(prefix.size(), dot - prefix.size()));
             const std::string field(key.substr(dot + 1, key.size() - dot - 2));
             if (isKnownField(stem, field)) {
-                fields_[stem][field] = {answer.value, caption, answer.key};
+                Entry given{answer.value, caption, answer.key};
+                auto& fields = fields_[stem];
+                if (const auto earlier = fields.find(field); earlier != fields.end()) {
+                    problem(PlanProblem::Kind::RepeatedKey, caption, answer.key, answer.value);
+                    earlier->second = std::move(given);
+                } else {
+                    fields.emplace(field, std::move(given));
+                }
                 return;
             }
         }
         problem(PlanProblem::Kind::UnknownKey, caption, answer.key, answer.value);
     }
 
-    // A block of a page that holds no answer is there all the same: "Question 12b of 16".
-    void notePage(std::string_view caption)
+    // A block of a page that holds no answer is there all the same: "Question 12b of 16". A
+    // page's block given again is a problem: the wizard writes each page once.
+    void notePage(const std::string& caption)
     {
         constexpr std::string_view prefix = "Question ";
         const auto end = caption.find(' ', prefix.size());
-        if (caption.substr(0, prefix.size()) == prefix && end != std::string_view::npos)
-            pages_.emplace(caption.substr(prefix.size(), end - prefix.size()));
+        if (caption.compare(0, prefix.size(), prefix) != 0 || end == std::string::npos)
+            return;
+        if (!pages_.emplace(caption.substr(prefix.size(), end - prefix.size())).second)
+            problem(PlanProblem::Kind::RepeatedBlock, caption, "", "");
     }
 
-    void problem(PlanProblem::Kind kind, std::string block, std::string key, std::string value)
+    // Keeps the problem, or only counts it once its kind has enough. The caption is cut as the
+    // plan's texts are: it is copied into every problem of its block.
+    void problem(PlanProblem::Kind kind, std::string_view block, std::string_view key, std::string_view value)
     {
-        plan_.problems.push_back({kind, std::move(block), std::move(key), std::move(value)});
+        if (++problemsOfKind_[kind] > kProblemsKeptOfEachKind)
+            ++plan_.problemsNotKept[kind];
+        else
+            plan_.problems.push_back({kind, shortenedText(block, kLongestText), std::string(key), std::string(value)});
     }
 
     bool has(const std::string& stem) const
@@ -142,23 +176,37 @@ private:
     std::string text(const std::string& stem, const std::string& field) const
     {
         const Entry* found = entry(stem, field);
-        return found ? found->value : std::string();
+        return found ? shortenedText(found->value, kLongestText) : std::string();
     }
 
-    // An amount: an empty value is 0; a value that is not an amount is a problem and counts
-    // as 0.
+    // The number a value reads as; nothing for a value too long to be a figure.
+    static std::optional<double> figure(std::string_view value)
+    {
+        if (value.size() > kLongestFigureText)
+            return std::nullopt;
+        return parseNumber(value);
+    }
+
+    // An amount in whole dollars (or a count): an empty value is 0; a value that is not a
+    // whole amount, or is larger than any page accepts, is a problem and counts as 0.
     double amount(const Entry& entry)
     {
         if (entry.value.find_first_not_of(' ') == std::string::npos)
             return 0;
-        if (const auto number = parseNumber(entry.value))
-            return *number;
-        problem(PlanProblem::Kind::NotAnAmount, entry.caption, entry.key, entry.value);
-        return 0;
+        const auto number = figure(entry.value);
+        if (!number || (std::isfinite(*number) && *number != std::trunc(*number))) {
+            problem(PlanProblem::Kind::NotAnAmount, entry.caption, entry.key, entry.value);
+            return 0;
+        }
+        if (!(std::fabs(*number) <= kLargestAmount)) {
+            problem(PlanProblem::Kind::BeyondLimit, entry.caption, entry.key, entry.value);
+            return 0;
+        }
+        return *number;
     }
 
     // A percentage ("25%", the sign optional) as a fraction: an empty value is 0; a value that
-    // is not a percentage is a problem and counts as 0.
+    // is not a percentage, or beyond 100% either side of zero, is a problem and counts as 0.
     double percent(const Entry& entry)
     {
         std::string_view value = entry.value;
@@ -168,10 +216,16 @@ private:
             value.remove_suffix(1);
         if (value.find_first_not_of(' ') == std::string_view::npos)
             return 0;
-        if (const auto number = parseNumber(value))
-            return *number / 100;
-        problem(PlanProblem::Kind::NotAnAmount, entry.caption, entry.key, entry.value);
-        return 0;
+        const auto number = figure(value);
+        if (!number) {
+            problem(PlanProblem::Kind::NotAnAmount, entry.caption, entry.key, entry.value);
+            return 0;
+        }
+        if (!(std::fabs(*number) <= kLargestPercent)) {
+            problem(PlanProblem::Kind::BeyondLimit, entry.caption, entry.key, entry.value);
+            return 0;
+        }
+        return *number / 100;
     }
 
     int wholeNumber(const std::string& stem, const std::string& field, int highest)
@@ -179,7 +233,7 @@ private:
         const Entry* found = entry(stem, field);
         if (!found)
             return 0;
-        const auto number = parseNumber(found->value);
+        const auto number = figure(found->value);
         if (!number || *number < 0 || *number > highest) {
             problem(PlanProblem::Kind::NotAnAmount, found->caption, found->key, found->value);
             return 0;
@@ -216,6 +270,26 @@ private:
         return columnCount(layout, plan_.business.isNew, plan_.business.yearsOfProjection);
     }
 
+    // The columns a grid page has for the dimensions Questions 1 and 3 give; without them
+    // (a page missing, or no years of projection) the page's own cells say how many, up to
+    // the most any page has.
+    int columnsOf(std::string_view stem) const
+    {
+        const auto known = [this](ColumnLayout layout) {
+            const bool monthsOfANewBusiness = layout == ColumnLayout::Monthly && plan_.business.isNew;
+            const bool dimensionsGiven = has("1") && (monthsOfANewBusiness
+                                                      || (has("3") && plan_.business.yearsOfProjection > 0));
+            return dimensionsGiven ? expectedColumns(layout) : kMaxGridColumns;
+        };
+        if (kMonthlyPages.count(stem))
+            return known(ColumnLayout::Monthly);
+        if (kYearEndPages.count(stem))
+            return known(ColumnLayout::YearEnd);
+        if (kShortYearEndPages.count(stem))
+            return known(ColumnLayout::ShortYearEnd);
+        return kMaxGridColumns;
+    }
+
     Grid readGrid(const GridPage& layout)
     {
         Grid grid;
@@ -224,12 +298,19 @@ private:
         if (page == fields_.end())
             return grid;
         const auto places = cellPlaces(layout, plan_.business.isNew);
+        const int columns = columnsOf(layout.stem);
         for (const auto& [field, entry] : page->second) {
             const auto tag = static_cast<std::size_t>(std::stoi(field));
             if (tag <= grid.names.size()) {
-                grid.names[tag - 1] = entry.value;
+                grid.names[tag - 1] = shortenedText(entry.value, kLongestText);
             } else if (tag - grid.names.size() <= places.size()) {
                 const auto [row, column] = places[tag - grid.names.size() - 1];
+                if (column >= columns) {
+                    // An empty cell there changes nothing and is not worth a word.
+                    if (entry.value.find_first_not_of(' ') != std::string::npos)
+                        problem(PlanProblem::Kind::OutsidePlan, entry.caption, entry.key, entry.value);
+                    continue;
+                }
                 grid.cells[{row, column}] =
                     layout.value == GridPage::Value::Percent ? percent(entry) : amount(entry);
                 grid.columns = std::max(grid.columns, column + 1);
@@ -428,6 +509,7 @@ private:
     std::map<std::string, std::map<std::string, Entry>> fields_;
     std::map<std::string, Grid> grids_;
     std::set<std::string, std::less<>> pages_;
+    std::map<PlanProblem::Kind, std::size_t> problemsOfKind_;
     Plan plan_;
 };
 
@@ -436,6 +518,17 @@ private:
 Plan readPlan(const std::vector<AnswerBlock>& blocks)
 {
     return Reader(blocks).read();
+}
+
+Plan readPlan(const AnswersForm& form)
+{
+    Plan plan = readPlan(form.blocks);
+    if (!form.cutLastLine.empty())
+        plan.problems.push_back({PlanProblem::Kind::CutShort,
+                                 form.blocks.empty() ? std::string()
+                                                     : shortenedText(form.blocks.back().caption, kLongestText),
+                                 "", form.cutLastLine});
+    return plan;
 }
 
 } // namespace core

@@ -7,9 +7,15 @@
 
 namespace core {
 
-// Reads the plan from the blocks of an answers form. Missing blocks, values that are not
-// amounts and keys that name no field are recorded in the plan's problems; the figures they
-// would have given count as 0. When a key appears more than once, the last value counts.
+// Reads the plan from the blocks of an answers form. Missing blocks, values that are not whole
+// amounts or are larger than any page accepts, keys that name no field and cells beyond the
+// plan's periods or years are recorded in the plan's problems; the figures they would have
+// given count as 0. A page's block or a key given more than once is recorded too; the key's
+// last value counts. Texts longer than any box holds are cut (shortenedText).
 Plan readPlan(const std::vector<AnswerBlock>& blocks);
+
+// The plan of a parsed answers form: readPlan of its blocks, and a last line the file cut
+// short recorded as a problem.
+Plan readPlan(const AnswersForm& form);
 
 } // namespace core

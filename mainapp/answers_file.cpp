@@ -72,9 +72,8 @@ LoadedAnswers loadAnswersFile(const QString& path)
         loaded.error = cannotOpen(path, file.errorString().toLower());
         return loaded;
     }
-    core::AnswersForm form = core::parseAnswersForm(std::string_view(bytes.constData(), bytes.size()));
-    if (form.problem != core::AnswersFormProblem::None)
-        loaded.error = notAnswers(path, problemText(form.problem));
-    loaded.blocks = std::move(form.blocks);
+    loaded.form = core::parseAnswersForm(std::string_view(bytes.constData(), bytes.size()));
+    if (loaded.form.problem != core::AnswersFormProblem::None)
+        loaded.error = notAnswers(path, problemText(loaded.form.problem));
     return loaded;
 }

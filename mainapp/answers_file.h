@@ -7,7 +7,7 @@
 #include <vector>
 
 struct LoadedAnswers {
-    std::vector<core::AnswerBlock> blocks;
+    core::AnswersForm form;  // the parsed form; no blocks when there is an error
     QString error;  // the message for the user; empty when the file was read as an answers form
 };
 

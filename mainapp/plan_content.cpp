@@ -15,6 +15,9 @@
 
 namespace {
 
+// Problems listed of each kind, the rest counted: a damaged form may hold a hundred thousand.
+constexpr std::size_t kShownOfEachKind = 10;
+
 // The size a chart takes in the plan document, in screen pixels.
 constexpr QSize kChartSize(860, 400);
 
@@ -44,13 +47,13 @@ PlanContent loadPlanContent(const QString& path)
     content.error = answers.error;
     if (!content.error.isEmpty())
         return content;
-    content.plan = core::readPlan(answers.blocks);
+    content.plan = core::readPlan(answers.form);
     content.statements = core::computeStatements(content.plan);
     const core::PlanLabels labels = core::loadPlanLabels(content.plan);
     content.tables = core::planTables(content.plan, content.statements, labels);
     content.periodHeadings = labels.periods;
-    for (const core::PlanProblem& problem : content.plan.problems)
-        content.problems << QString::fromStdString(core::describePlanProblem(problem));
+    for (const std::string& problem : core::describePlanProblems(content.plan, kShownOfEachKind))
+        content.problems << QString::fromStdString(problem);
     for (const std::string& problem : labels.problems)
         content.problems << QString::fromStdString(problem) + QStringLiteral("; its rows are named by their place");
     return content;

@@ -38,8 +38,8 @@ TEST(AnswersForm, ParsesBlocksOfAFinishedSession)
         {"tab of a link-file key before the =, empty value",
          "[Question 10 of 16]\r\nOwner Cash\t=$12,000\r\nLoans\t=\r\n",
          {{"Question 10 of 16", {{"Owner Cash", "$12,000"}, {"Loans", ""}}}}},
-        {"a caption right after an answer starts a new block; LF line ends; no final line end",
-         "[Question 2 of 16]\n[FIELD2.1]=x\n[Question 3 of 16]\n[FIELD3.1]=3",
+        {"a caption right after an answer starts a new block; LF line ends",
+         "[Question 2 of 16]\n[FIELD2.1]=x\n[Question 3 of 16]\n[FIELD3.1]=3\n",
          {{"Question 2 of 16", {{"[FIELD2.1]", "x"}}}, {"Question 3 of 16", {{"[FIELD3.1]", "3"}}}}},
         {"a text with line breaks continues the answer before it",
          "[Question 2 of 16]\r\n[FIELD2.3]=12 Main Street\r\nSuite 4\r\n\r\nSpringfield\r\n"
@@ -58,6 +58,63 @@ TEST(AnswersForm, ParsesBlocksOfAFinishedSession)
         const AnswersForm form = parseAnswersForm(c.bytes);
         EXPECT_EQ(form.problem, AnswersFormProblem::None);
         EXPECT_EQ(form.blocks, c.blocks);
+    }
+}
+
+TEST(AnswersForm, ReadsTheVariantsTheWizardReadsAsTheSameForm)
+{
+    const std::vector<AnswerBlock> expected = {
+        {"Question 1 of 16", {{"[FIELD1.5]", "Acme"}}},
+        {"Question 15 of 16", {{"[FIELD15.7]", "$334,500"}, {"[FIELD15.8]", "$0"}}}};
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF", "[Question 1 of 16]\r\n[FIELD1.5]=Acme\r\n[Question 15 of 16]\r\n"
+                  "[FIELD15.7]=$334,500\r\n[FIELD15.8]=$0\r\n"},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF[Question 1 of 16]\r\n[FIELD1.5]=Acme\r\n"
+                                  "[Question 15 of 16]\r\n[FIELD15.7]=$334,500\r\n[FIELD15.8]=$0\r\n"},
+        {"LF", "[Question 1 of 16]\n[FIELD1.5]=Acme\n[Question 15 of 16]\n"
+               "[FIELD15.7]=$334,500\n[FIELD15.8]=$0\n"},
+        {"CR", "[Question 1 of 16]\r[FIELD1.5]=Acme\r[Question 15 of 16]\r"
+               "[FIELD15.7]=$334,500\r[FIELD15.8]=$0\r"},
+        {"byte order mark and CR", "\xEF\xBB\xBF[Question 1 of 16]\r[FIELD1.5]=Acme\r\r"
+                                   "[Question 15 of 16]\r[FIELD15.7]=$334,500\r[FIELD15.8]=$0\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswersForm form = parseAnswersForm(c.bytes);
+        EXPECT_EQ(form.problem, AnswersFormProblem::None);
+        EXPECT_EQ(form.blocks, expected);
+        EXPECT_EQ(form.cutLastLine, "");
+    }
+}
+
+TEST(AnswersForm, ALastLineWithoutItsLineEndIsCutShortAndLeftOut)
+{
+    const std::string whole = "[Question 15 of 16]\r\n[FIELD15.7]=$334,500\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<Answer> answers;
+        std::string cutLastLine;
+    } cases[] = {
+        {"whole", whole, {{"[FIELD15.7]", "$334,500"}}, ""},
+        {"cut inside a figure", whole + "[FIELD15.8]=$334", {{"[FIELD15.7]", "$334,500"}}, "[FIELD15.8]=$334"},
+        {"cut between CR and LF", "[Question 15 of 16]\r\n[FIELD15.7]=$334,500\r", {}, "[FIELD15.7]=$334,500"},
+        {"cut inside a key", whole + "[FIELD15", {{"[FIELD15.7]", "$334,500"}}, "[FIELD15"},
+        {"cut after blanks only", whole + "  ", {{"[FIELD15.7]", "$334,500"}}, ""},
+        {"LF file cut", "[Question 15 of 16]\n[FIELD15.7]=$334,500\n[FIELD15.8]=$1", {{"[FIELD15.7]", "$334,500"}},
+         "[FIELD15.8]=$1"},
+        {"CR file ending in its CR", "[Question 15 of 16]\r[FIELD15.7]=$334,500\r", {{"[FIELD15.7]", "$334,500"}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswersForm form = parseAnswersForm(c.bytes);
+        EXPECT_EQ(form.problem, AnswersFormProblem::None);
+        EXPECT_EQ(form.blocks, (std::vector<AnswerBlock>{{"Question 15 of 16", c.answers}}));
+        EXPECT_EQ(form.cutLastLine, c.cutLastLine);
     }
 }
 

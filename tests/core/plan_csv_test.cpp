@@ -111,7 +111,7 @@ TEST(PlanCsv, CapitalListsSourcesAndUsesInTheirPlacesWithTheirTotals)
     const Plan plan = readPlan(parseAnswersForm("[Question 10 of 16]\n"
                                                 "[FIELD10.1]=Loan, \"bank\"\n"
                                                 "[FIELD10.2]=Savings\n"
-                                                "[FIELD10.4]=$5,000.50\n"
+                                                "[FIELD10.4]=$5,000\n"
                                                 "[FIELD10.5]=$1,000\n"
                                                 "[Question 11 of 16]\n"
                                                 "[FIELD11.9]=$750\n").blocks);
@@ -125,9 +125,9 @@ TEST(PlanCsv, CapitalListsSourcesAndUsesInTheirPlacesWithTheirTotals)
     EXPECT_EQ(fileText(planCsvFiles(planTables(plan, computeStatements(plan), labels)), "capital.csv"),
               ",Amount\r\n"
               "Sources of Capital\r\n"
-              "\"Loan, \"\"bank\"\"\",5000.5\r\n"
+              "\"Loan, \"\"bank\"\"\",5000\r\n"
               "Savings,1000\r\n"
-              "Total Amount of required Capital,6000.5\r\n"
+              "Total Amount of required Capital,6000\r\n"
               "Use of Capital\r\n"
               "Cost of capital use 1,0\r\n"
               "Cost of capital use 2,750\r\n"

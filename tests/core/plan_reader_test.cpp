@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 using namespace core;
@@ -219,7 +220,7 @@ TEST(PlanReader, MarketFiguresThatCannotBeReadCountAsZeroAndAreRecorded)
 
 TEST(PlanReader, AFormWithoutBlocksGivesAnEmptyPlanThatNamesEveryMissingPage)
 {
-    const Plan plan = readPlan({});
+    const Plan plan = readPlan(std::vector<AnswerBlock>{});
 
     EXPECT_EQ(plan.periods, 0);
     EXPECT_EQ(plan.years, 0);
@@ -262,6 +263,171 @@ TEST(PlanReader, RepeatedKeysKeepTheLastValueAndBlocksMayComeInAnyOrder)
     EXPECT_EQ(plan.business.name, "First");
     EXPECT_EQ(plan.capitalSources,
               (std::vector<NamedAmount>{{"Bank loan", 7500}, {"", 0}, {"", 300}}));
+}
+
+// The questions that fix the plan's dimensions: an existing business with one projection year
+// (three periods: last year, this year, projection 1).
+constexpr std::string_view kOneYearShop = "[Question 1 of 16]\n"
+                                          "[FIELD1.2]=Existing Business\n"
+                                          "[Question 3 of 16]\n"
+                                          "[FIELD3.1]=1\n";
+
+std::vector<PlanProblem> problemsOtherThanMissingPages(const Plan& plan)
+{
+    std::vector<PlanProblem> found;
+    for (const PlanProblem& problem : plan.problems)
+        if (problem.kind != PlanProblem::Kind::MissingBlock)
+            found.push_back(problem);
+    return found;
+}
+
+TEST(PlanReader, ReadsWholeAmountsUpToTheLargestAnyPageAccepts)
+{
+    using Kind = PlanProblem::Kind;
+    const std::string megabyteOfDigits(1 << 20, '9');
+    const struct {
+        std::string value;
+        double amount;
+        std::optional<Kind> problem;
+    } cases[] = {
+        {"$1,200", 1200, {}},
+        {"-$3,400", -3400, {}},
+        {"1200", 1200, {}},
+        {"$999,999,999", 999999999, {}},
+        {"-$999,999,999", -999999999, {}},
+        {"$1,000,000,000", 0, Kind::BeyondLimit},
+        {"1e308", 0, Kind::BeyondLimit},
+        {"-1e308", 0, Kind::BeyondLimit},
+        {"1e999", 0, Kind::NotAnAmount},  // beyond any number at all
+        {"99999999999999999999", 0, Kind::BeyondLimit},
+        {"$1,200.50", 0, Kind::NotAnAmount},
+        {"0.5", 0, Kind::NotAnAmount},
+        {megabyteOfDigits, 0, Kind::NotAnAmount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.substr(0, 40));
+        const Plan plan = readPlan(form("[Question 10 of 16]\n[FIELD10.4]=" + c.value + "\n"));
+        EXPECT_EQ(plan.capitalSources.empty() ? 0 : plan.capitalSources[0].amount, c.amount);
+        std::vector<PlanProblem> expected;
+        if (c.problem)
+            expected.push_back({*c.problem, "Question 10 of 16", "[FIELD10.4]", c.value});
+        EXPECT_EQ(problemsOtherThanMissingPages(plan), expected);
+    }
+}
+
+TEST(PlanReader, ReadsPercentagesUpToAHundred)
+{
+    using Kind = PlanProblem::Kind;
+    const struct {
+        const char* value;
+        double share;
+        std::optional<Kind> problem;
+    } cases[] = {
+        {"100%", 1, {}},
+        {"-100%", -1, {}},
+        {"25", 0.25, {}},
+        {"101%", 0, Kind::BeyondLimit},
+        {"1e308%", 0, Kind::BeyondLimit},
+        {"1e999", 0, Kind::NotAnAmount},
+        {"lots%", 0, Kind::NotAnAmount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Plan plan = readPlan(form(std::string("[Question 7 of 16]\n[FIELD7.1]=") + c.value + "\n"));
+        EXPECT_EQ(plan.market.targetedPopulation.empty() ? 0 : plan.market.targetedPopulation[0], c.share);
+        std::vector<PlanProblem> expected;
+        if (c.problem)
+            expected.push_back({*c.problem, "Question 7 of 16", "[FIELD7.1]", c.value});
+        EXPECT_EQ(problemsOtherThanMissingPages(plan), expected);
+    }
+}
+
+TEST(PlanReader, ListsEveryGuessItMakesAboutARepeatedOrStrayAnswer)
+{
+    using Kind = PlanProblem::Kind;
+    AnswersForm answers = parseAnswersForm(std::string(kOneYearShop)
+                                           + "[Question 10 of 16]\n"
+                                             "[FIELD10.4]=$5,000\n"
+                                             "[FIELD10.4]=$7,500\n"
+                                             "[Question 15 of 16]\n"
+                                             "[FIELD15.6]=$1,000\n"
+                                             "[FIELD15.40]=$9,000\n"
+                                             "[FIELD15.41]=\n"
+                                             "[Question 10 of 16]\n"
+                                             "[FIELD10.5]=$300\n"
+                                             "[FIELD10.6]=$33");
+
+    const Plan plan = readPlan(answers);
+
+    // The stray cell lies in period 9 of a three-period plan: no period is invented for it.
+    EXPECT_EQ(plan.periods, 3);
+    EXPECT_EQ(plan.cashFlow.beginningCash, 1000);
+    EXPECT_EQ(plan.capitalSources, (std::vector<NamedAmount>{{"", 7500}, {"", 300}}));
+    const std::vector<PlanProblem> expected = {
+        {Kind::RepeatedKey, "Question 10 of 16", "[FIELD10.4]", "$7,500"},
+        {Kind::RepeatedBlock, "Question 10 of 16", "", ""},
+        {Kind::OutsidePlan, "Question 15 of 16", "[FIELD15.40]", "$9,000"},
+        {Kind::CutShort, "Question 10 of 16", "", "[FIELD10.6]=$33"},
+    };
+    EXPECT_EQ(problemsOtherThanMissingPages(plan), expected);
+}
+
+TEST(PlanReader, CellsBeyondThePlansYearsAreLeftOutOnEveryKindOfPage)
+{
+    // Tags of the first cell in the fourth column (one past the plan's three).
+    const struct {
+        const char* page;
+        const char* key;
+    } cases[] = {
+        {"Question 4 of 16", "[FIELD4.15]"},    // periods
+        {"Question 12 of 16", "[FIELD12.20]"},  // balance-sheet years
+        {"Question 6 of 16", "[FIELD6.19]"},    // market years: two columns, so the third
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const Plan plan = readPlan(form(std::string(kOneYearShop) + "[" + c.page + "]\n" + c.key + "=$5\n"));
+        EXPECT_EQ(plan.periods, 3);
+        EXPECT_EQ(plan.years, 3);
+        EXPECT_EQ(plan.marketYears, 2);
+        EXPECT_EQ(problemsOtherThanMissingPages(plan),
+                  (std::vector<PlanProblem>{{PlanProblem::Kind::OutsidePlan, c.page, c.key, "$5"}}));
+    }
+}
+
+TEST(PlanReader, KeepsTheFirstProblemsOfAKindAndCountsTheRest)
+{
+    std::string text = "[Question 1 of 16]\n";
+    for (int key = 0; key < 109000; ++key)
+        text += "k" + std::to_string(key) + "=x\n";
+    const Plan plan = readPlan(form(text));
+
+    const std::vector<PlanProblem> unknown = problemsOtherThanMissingPages(plan);
+    ASSERT_EQ(unknown.size(), kProblemsKeptOfEachKind);
+    EXPECT_EQ(unknown.back(), (PlanProblem{PlanProblem::Kind::UnknownKey, "Question 1 of 16", "k99", "x"}));
+    EXPECT_EQ(plan.problemsNotKept,
+              (std::map<PlanProblem::Kind, std::size_t>{{PlanProblem::Kind::UnknownKey, 108900}}));
+}
+
+TEST(PlanReader, CutsTextsLongerThanAnyBoxHolds)
+{
+    const std::string name(5 << 20, 'N');
+    const Plan plan = readPlan(form("[Question 1 of 16]\n[FIELD1.5]=" + name + "\n"));
+
+    EXPECT_EQ(plan.business.name, std::string(200, 'N') + "\xE2\x80\xA6 (cut: 5,242,880 characters)");
+}
+
+TEST(PlanReader, AHugeCaptionIsNotCopiedForEachAnswerOfItsBlock)
+{
+    // Four megabytes of caption over 200,000 answers: copied for each, 800 GB.
+    std::string text = "[Question 15 of 16 " + std::string(4 << 20, 'C') + "]\n";
+    for (int key = 0; key < 100000; ++key)
+        text += "k" + std::to_string(key) + "=x\n[FIELD15.6]=$" + std::to_string(key) + "\n";
+    const Plan plan = readPlan(form(text));
+
+    EXPECT_EQ(plan.cashFlow.beginningCash, 99999);
+    ASSERT_FALSE(plan.problems.empty());
+    EXPECT_EQ(plan.problems[0].block, "Question 15 of 16 " + std::string(182, 'C')
+                                          + "\xE2\x80\xA6 (cut: 4,194,322 characters)");
 }
 
 } // namespace

@@ -1,10 +1,13 @@
+#include "core/plan_grid_pages.h"
 #include "core/plan_reader.h"
 #include "core/plan_statements.h"
 #include "plan_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 using namespace core;
 
@@ -101,6 +104,83 @@ TEST(PlanStatements, RatiosAreLeftOutWhereTheFiguresDoNotAllowThem)
     EXPECT_FALSE(statements.ratios.monthsOfCash[11]);
     EXPECT_FALSE(statements.ratios.grossMargin[0]);
     EXPECT_TRUE(statements.balanceSheet[0].balances);
+}
+
+// The largest plan (five projection years, ten products, six media, segments and target
+// markets) with the largest amount any page accepts in every cell every page saves.
+std::string largestPlanForm(bool newBusiness)
+{
+    std::string text = std::string("[Question 1 of 16]\n[FIELD1.1]=Retail\n[FIELD1.2]=")
+        + (newBusiness ? "New Business" : "Existing Business")
+        + "\n[FIELD1.6]=2024\n[Question 3 of 16]\n[FIELD3.1]=5\n[FIELD3.2]=10\n[FIELD3.3]=6\n"
+          "[FIELD3.4]=6\n[FIELD3.5]=6\n[Question 3a of 16]\n[FIELD3a.x]=1\n[Question 7 of 16]\n";
+    for (int field = 1; field <= 6; ++field)
+        text += "[FIELD7." + std::to_string(field) + "]=100%\n";
+    for (const GridPage& page : gridPages()) {
+        const std::string stem(page.stem);
+        text += "[Question " + stem + " of 16]\n";
+        const std::size_t cells = cellPlaces(page, newBusiness).size();
+        for (std::size_t cell = 0; cell < cells; ++cell)
+            text += "[FIELD" + stem + "." + std::to_string(page.names + 1 + static_cast<int>(cell)) + "]="
+                + (page.value == GridPage::Value::Percent ? "100%" : "$999,999,999") + "\n";
+    }
+    return text;
+}
+
+std::int64_t exactSum(const std::vector<PlanRow>& rows, int column)
+{
+    std::int64_t sum = 0;
+    for (const PlanRow& row : rows)
+        sum += static_cast<std::int64_t>(row.amounts[static_cast<std::size_t>(column)]);
+    return sum;
+}
+
+TEST(PlanStatements, TotalsOfTheLargestAmountsOverTheLargestPlanAreExact)
+{
+    constexpr std::int64_t kLargest = 999'999'999;
+    const struct {
+        bool newBusiness;
+        int periods;
+        int years;
+    } cases[] = {{false, 7, 7}, {true, 12, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newBusiness ? "new business" : "existing business");
+        const Plan plan = readPlan(parseAnswersForm(largestPlanForm(c.newBusiness)).blocks);
+        ASSERT_EQ(plan.periods, c.periods);
+        ASSERT_EQ(plan.years, c.years);
+        ASSERT_EQ(plan.sales.size(), 10u);
+        for (const PlanProblem& problem : plan.problems)
+            EXPECT_NE(problem.kind, PlanProblem::Kind::BeyondLimit) << problem.key;
+        const PlanStatements statements = computeStatements(plan);
+
+        // Ten products, cash and on account, every period.
+        EXPECT_EQ(statements.sales.grandTotal, static_cast<double>(10 * 2 * c.periods * kLargest));
+        const CashFlowRows& rows = plan.cashFlow;
+        std::int64_t cash = static_cast<std::int64_t>(rows.beginningCash);
+        for (int period = 0; period < plan.periods; ++period) {
+            SCOPED_TRACE(period);
+            std::int64_t cashSales = 0;
+            for (const ProductSales& sales : plan.sales)
+                cashSales += static_cast<std::int64_t>(sales.cash[static_cast<std::size_t>(period)]);
+            const std::int64_t receipts = cashSales + exactSum(rows.receipts, period)
+                + exactSum({rows.interestEarned}, period);
+            const std::int64_t disbursements = exactSum(rows.disbursements, period)
+                + exactSum(plan.advertising, period) + exactSum({rows.interestPaid}, period);
+            cash += receipts - disbursements;
+            const CashFlowPeriod& flow = statements.cashFlow[static_cast<std::size_t>(period)];
+            EXPECT_EQ(flow.receipts, static_cast<double>(receipts));
+            EXPECT_EQ(flow.disbursements, static_cast<double>(disbursements));
+            EXPECT_EQ(flow.endingCash, static_cast<double>(cash));
+        }
+        const BalanceSheetRows& sheet = plan.balanceSheet;
+        for (int year = 0; year < plan.years; ++year) {
+            SCOPED_TRACE(year);
+            const BalanceSheetYear& totals = statements.balanceSheet[static_cast<std::size_t>(year)];
+            EXPECT_EQ(totals.currentAssets, static_cast<double>(exactSum(sheet.currentAssets, year)));
+            EXPECT_EQ(totals.liabilitiesAndEquity,
+                      static_cast<double>(exactSum(sheet.liabilities, year) + exactSum(sheet.equity, year)));
+        }
+    }
 }
 
 } // namespace

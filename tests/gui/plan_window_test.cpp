@@ -298,6 +298,62 @@ TEST_F(PlanWindowTest, ADamagedFormShowsWhatItCouldReadAndSaysWhatItCouldNot)
     EXPECT_TRUE(text.contains("Cash Flow"));
 }
 
+TEST_F(PlanWindowTest, TheVariantsTheWizardReadsShowThePlanWithoutProblems)
+{
+    QFile example(examplePlan());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray crLf = example.readAll();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + crLf},
+        {"LF line ends", QByteArray(crLf).replace("\r\n", "\n")},
+        {"CR line ends", QByteArray(crLf).replace("\r\n", "\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder_.filePath("variant.QAW");
+        QFile variant(path);
+        ASSERT_TRUE(variant.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        variant.write(c.bytes);
+        variant.close();
+
+        PlanWindow window(path);
+        EXPECT_EQ(window.content().error, QString());
+        EXPECT_TRUE(window.content().plan.problems.empty()) << window.content().problems.join("\n").toStdString();
+        EXPECT_TRUE(shownText(window).contains("Harbor Street Hardware"));
+    }
+}
+
+TEST_F(PlanWindowTest, AHugelyDamagedFormShowsItsProblemsInAFewLines)
+{
+    QFile example(examplePlan());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray bytes = example.readAll();
+    const QByteArray amountKey = "[FIELD15.7]\t=";
+    const qsizetype amount = bytes.indexOf(amountKey) + amountKey.size();
+    bytes.replace(amount, bytes.indexOf('\r', amount) - amount, QByteArray(1 << 20, '9'));
+    bytes += "[Question 1 of 16]\r\n[FIELD1.5]\t=" + QByteArray(5 << 20, 'N') + "\r\n";
+    for (int key = 0; key < 109000; ++key)
+        bytes += "[EXTRA" + QByteArray::number(key) + "]=x\r\n";
+    const QString path = folder_.filePath("damaged.QAW");
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(bytes);
+    damaged.close();
+
+    PlanWindow window(path);
+    const QString text = shownText(window);
+    EXPECT_TRUE(text.contains("and 108,990 more unknown keys")) << text.left(4000).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026 (cut: 1,048,576 characters)\" is not an amount")));
+    EXPECT_TRUE(text.contains(QStringLiteral("NNN\u2026 (cut: 5,242,880 characters)")));
+    EXPECT_TRUE(text.contains("[FIELD1.5] is given more than once"));
+    // The plan of a few pages, whatever the damage: neither the keys nor the long values are
+    // shown whole.
+    EXPECT_LT(text.size(), 100000);
+}
+
 TEST_F(PlanWindowTest, AFileThatIsNoAnswersFormIsNamedAndNothingCanBeExported)
 {
     const struct {
