@@ -3,14 +3,18 @@
 #include "core/files_on_disk.h"
 #include "core/path_parts.h"
 #include "core/runtime_error.h"
+#include "core/temporary_file_name.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -26,15 +30,13 @@ std::optional<mode_t> permissionsOf(const std::string& path)
     return std::nullopt;
 }
 
-// Creates a new, empty temporary file beside the target and returns its descriptor; its path
-// goes to `temporary`. Hidden, and without the ".txt" ending, so that no listing of page
-// answer files takes it for one; the target's name is shortened in it so that the temporary
-// name stays within the length a file name may have whenever the target's name does. A name
-// left behind by an earlier run is passed over.
+// Creates a new, empty temporary file beside the target (named as temporary_file_name.h says)
+// and returns its descriptor; its path goes to `temporary`. A name left behind by an earlier
+// run is passed over.
 int createTemporary(const std::string& path, std::string& temporary)
 {
     static unsigned counter = 0;
-    const std::string stem = folderOf(path) + "/." + nameOf(path).substr(0, 200) + "." + std::to_string(::getpid()) + ".";
+    const std::string stem = folderOf(path) + "/" + temporaryNameStem(nameOf(path)) + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = stem + std::to_string(++counter);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -42,6 +44,38 @@ int createTemporary(const std::string& path, std::string& temporary)
             return fd;
     }
     return -1;
+}
+
+// Whether the process `pid` has ended: no process of that id exists at all. One that exists
+// but may not be signalled (another user's) still runs.
+bool processEnded(pid_t pid)
+{
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporary files of the target at `path` that a writer killed before its rename
+// left behind: complete or partial copies that nothing else removes. Only regular files whose
+// writer has ended go; those of this process, of a process still running, and anything that
+// cannot be removed stay.
+void removeLeftoverTemporaries(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    const std::string target = nameOf(path);
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return;   // the write that follows says what is wrong with the folder
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::optional<pid_t> writer = temporaryFileWriter(entry->d_name, target);
+        if (writer && *writer != ::getpid() && processEnded(*writer))
+            leftovers.emplace_back(folder + "/" + entry->d_name);
+    }
+    ::closedir(entries);
+    for (const std::string& leftover : leftovers) {
+        struct stat st {};
+        if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(leftover.c_str());
+    }
 }
 
 // Writes every byte, going on after partial writes; false with errno set on failure.
@@ -69,7 +103,8 @@ bool readOnlyEntry(const std::string& path, const struct stat& st)
 // and is closed otherwise; its state goes to `st`.
 bool holdsAlready(const std::string& path, std::string_view bytes, int& fd, struct stat& st)
 {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe standing at the target would keep a plain open waiting for a writer.
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
@@ -151,6 +186,7 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     const std::string path = writeTarget(requested);
     if (const std::optional<std::string> refusal = writeRefusal(path))
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
+    removeLeftoverTemporaries(path);
     // A file that already holds these very bytes (a page left without a change) is not written
     // again: it is only made sure to be on the disk, flushed unless this process saw it reach
     // the disk and it has not changed since. When that cannot be made sure, it is written anew
