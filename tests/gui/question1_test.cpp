@@ -538,8 +538,9 @@ TEST_F(Question1, NamesTheSessionCannotKeepAreRefusedAtBrowse)
             ScriptedDialogs dialogs;
             dialogs.expectFileOpen(newSessionChoice(c.title)).expectMessage(c.message);
             press("cmdBrowse");
-            ASSERT_EQ(dialogs.messages().size(), 1u);
-            EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+            EXPECT_EQ(dialogs.messages().size(), 1u);
+            if (!dialogs.messages().empty())
+                EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
         }
         EXPECT_EQ(core::state().gsSessionFile, sessionPath("Acme.QAW"));
         EXPECT_EQ(text("txtFilePath"), QString::fromStdString(sessionPath("Acme.QAW")));
