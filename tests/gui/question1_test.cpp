@@ -581,9 +581,15 @@ TEST_F(Question1, NewNameWhoseWorkFolderHoldsAnotherSessionIsRefused)
     ScriptedDialogs dialogs;
     browse(newSessionChoice("Twin2.QAW"), dialogs);
     ASSERT_EQ(core::state().gsSessionFile, sessionPath("Twin2.QAW"));
-    control("txtBusinessName")->widget()->setFocus();
-    QTest::keyClicks(control("txtBusinessName")->widget(), QStringLiteral("Twin Two"));
-    select("optNewBusiness", kNew);   // a brand-new session: nothing to overwrite, nothing asked
+    control("txtBusinessName")->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Twin Two"));
+    // A brand-new session: switching to New Business has nothing to overwrite and asks nothing.
+    control("optNewBusiness", kExisting)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(selectedOption("optNewBusiness"), kNew);
+    EXPECT_TRUE(dialogs.messages().empty());
     press("cmdNext");
     ASSERT_EQ(pageOnScreen(), PageId::Question2);
     EXPECT_EQ(readBytes(plans() / "Twinb" / "Twin-q1.txt"), twinAnswers);
