@@ -147,10 +147,13 @@ public:
         releaser_ = std::thread([this] {
             std::unique_lock lock(mutex_);
             while (!cv_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
-                // Opening for writing without waiting succeeds only while a reader has it open.
+                // Opening a pipe for writing without waiting succeeds only while a reader has it
+                // open; a regular file put in its place since opens too, and does not count.
                 const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0) {
-                    readerWaited_ = true;
+                    struct stat st {};
+                    if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
+                        readerWaited_ = true;
                     ::close(fd);
                 }
             }
