@@ -37,7 +37,8 @@ bool readOnlyEntry(const std::string& path, const struct stat& st)
 // and is closed otherwise; its state goes to `st`.
 bool holdsAlready(const std::string& path, std::string_view bytes, int& fd, struct stat& st)
 {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe standing at the target would keep a plain open waiting for a writer.
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
@@ -119,6 +120,7 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
     const std::string path = writeTarget(requested);
     if (const std::optional<std::string> refusal = writeRefusal(path))
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
+    removeLeftoverTemporaries(path);
     // A file that already holds these very bytes (a page left without a change) is not written
     // again: it is only made sure to be on the disk, flushed unless this process saw it reach
     // the disk and it has not changed since. When that cannot be made sure, it is written anew

@@ -37,6 +37,10 @@ std::optional<std::string> writeRefusal(const std::string& path);
 // that already holds exactly `bytes` is left in place (only flushed, and not even that when this
 // process saw it reach the disk unchanged since: see files_on_disk.h), so leaving a page without
 // a change costs no new file and no wait for the disk.
+//
+// Temporary files of the same target left by a writer that was killed before its rename (see
+// temporary_file_name.h) are removed first, when the process that wrote them no longer runs;
+// those of this process and of any process still running stay.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace core

@@ -109,6 +109,7 @@ OutputFile::OutputFile(std::string target) : target_(std::move(target))
     struct stat st {};
     if (::lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         keptMode_ = st.st_mode & 07777;
+    removeLeftoverTemporaries(target_);
     fd_ = createTemporaryBeside(target_, temporary_);
     if (fd_ < 0) {
         const int err = errno;

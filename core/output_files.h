@@ -23,7 +23,8 @@ void refuseTheAnswersFile(const std::string& output, const std::string& answersF
 // was written to it) unless putInPlace put it in the target's place.
 class OutputFile {
 public:
-    // Creates the temporary file beside `target`. Throws core::RuntimeError naming the target
+    // Creates the temporary file beside `target`, after removing the temporary files of the same
+    // target that a killed writer left behind. Throws core::RuntimeError naming the target
     // and the reason when it cannot be made (a missing folder, a path through a file).
     explicit OutputFile(std::string target);
     OutputFile(OutputFile&& other) noexcept;

@@ -33,14 +33,17 @@ void deleteFiles(const std::vector<std::string>& paths)
 
 bool ReadSavedSession(const std::string& file, SessionState& into)
 {
+    std::string message = kCorruptFileMessage;
     bool complete = false;
     try {
         complete = readSavedSessionLines(readTextLines(file), into) == SavedSessionReading::Complete;
-    } catch (const RuntimeError&) {
-        // A file that cannot be read is reported like one that cannot be understood.
+    } catch (const RuntimeError& error) {
+        // A file that cannot be read (a pipe, a device, a file too large) is reported like one
+        // that cannot be understood, with the file and the reason.
+        message += "\r\n\r\n" + error.description() + ".";
     }
     if (!complete)
-        showMessage(kCorruptFileMessage, MessageIcon::Critical);
+        showMessage(message, MessageIcon::Critical);
     return complete;
 }
 

@@ -13,8 +13,9 @@ namespace core {
 // When the file cannot be read, is no saved session (its first line does not carry
 // "Question1="), ends before the last key, holds a value that cannot be converted or a plan
 // dimension out of range, shows "The File you are trying to open may be invalide or
-// corrupted." and returns false; the session state is then exactly as it was (nothing of a
-// half-read file is taken).
+// corrupted." and returns false; for a file that cannot be read (a pipe, a device, a file too
+// large to be a saved session) the message goes on to name the file and the reason. The
+// session state is then exactly as it was (nothing of a half-read file is taken).
 bool ReadSavedSession(const std::string& file);
 
 // The same into `into`, which is left exactly as it was when the file is refused.

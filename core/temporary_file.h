@@ -7,12 +7,15 @@
 namespace core {
 
 // Creates a new, empty temporary file beside `path` and returns its descriptor (open for
-// writing), or -1 with errno set; its path goes to `temporary`. Hidden, named after the target
-// and this process (".Acme-q1.txt.<pid>.<n>"), and without the target's own ending, so that no
-// listing of page answer files takes it for one; the target's name is shortened in it so that
-// the temporary name stays within the length a file name may have whenever the target's name
-// does. A name left behind by an earlier run is passed over.
+// writing), or -1 with errno set; its path goes to `temporary`, named as temporary_file_name.h
+// says (".Acme-q1.txt.<pid>.<n>"). A name left behind by an earlier run is passed over.
 int createTemporaryBeside(const std::string& path, std::string& temporary);
+
+// Removes the temporary files of the target at `path` that a writer killed before its rename
+// left behind: complete or partial copies that nothing else removes. Only regular files whose
+// writer has ended go; those of this process, of a process still running, and anything that
+// cannot be removed stay. A folder that cannot be listed is left for the write to report.
+void removeLeftoverTemporaries(const std::string& path);
 
 // Writes every byte, going on after partial writes; false with errno set on failure.
 bool writeAll(int fd, std::string_view bytes);

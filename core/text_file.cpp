@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace core {
 
@@ -31,13 +33,37 @@ RuntimeError fileError(int err, const std::string& path)
 
 std::string readFileBytes(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw fileError(errno, path);
+    const auto refuse = [&](const std::string& reason) {
+        ::close(fd);
+        return RuntimeError(ErrorNumber::PathFileAccessError,
+                            std::string(errorText(ErrorNumber::PathFileAccessError)) + ": " + path + " (" + reason + ")");
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw fileError(err, path);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw fileError(EISDIR, path);
+    }
+    if (!S_ISREG(st.st_mode))
+        throw refuse("it is not an ordinary file but a pipe, a device or the like");
+    const std::string tooLarge = "it is larger than any file the wizard writes";
+    if (static_cast<std::uintmax_t>(st.st_size) > kLargestReadableFile)
+        throw refuse(tooLarge);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // One byte more than the limit tells a file that grew past it since fstat.
+        const std::size_t room = kLargestReadableFile + 1 - bytes.size();
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
         if (n == 0)
             break;
         if (n < 0) {
@@ -48,6 +74,8 @@ std::string readFileBytes(const std::string& path)
             throw fileError(err, path);
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > kLargestReadableFile)
+            throw refuse(tooLarge);
     }
     ::close(fd);
     return bytes;

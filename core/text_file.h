@@ -1,6 +1,7 @@
 #pragma once
 // The wizard's own text files (page answer files, the session file): Windows-1252 bytes on
 // disk, UTF-8 in memory, every line ended by CR LF when written.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,19 @@ namespace core {
 // Whether an entry that is not a folder exists at `path`.
 bool fileExists(const std::string& path);
 
-// The whole file as bytes. Throws core::RuntimeError (53 for a missing file, 75 for a folder)
-// whose description is the error's text and the path, "File not found: /plans/Acmeb/x.txt".
+// The most bytes any file the wizard reads may hold. The largest file the wizard writes is the
+// saved-session form: 207 lines, each a key of at most 30 bytes and a value of at most 32,767
+// bytes (the most a text box holds, one byte a character on disk), under 7 MB; the largest page
+// answer file (91 fields, the same bound a field) stays under 3 MB. 16 MiB leaves room for
+// both and still reads in a moment.
+inline constexpr std::size_t kLargestReadableFile = 16u * 1024 * 1024;
+
+// The whole file as bytes. Only a regular file (or a link to one) is read: a pipe, a device or
+// a socket is refused at once, without waiting for it, and so is a file of more than
+// kLargestReadableFile bytes, which is read no further than that. Throws core::RuntimeError (53
+// for a missing file, 75 for a folder, a file that is not a regular one or one too large) whose
+// description is the error's text and the path, "File not found: /plans/Acmeb/x.txt", followed
+// for the last two by the reason in brackets.
 std::string readFileBytes(const std::string& path);
 
 // The whole file converted from Windows-1252, line ends kept. Throws like readFileBytes.

@@ -2,10 +2,10 @@
 
 #include "core/ascii_text.h"
 #include "core/runtime_error.h"
-#include "core/text_file.h"
 
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +14,14 @@
 namespace core {
 
 namespace {
+
+// Whether `path` is a regular file (or a link to one); a pipe or a device bearing a page
+// answer file's name is none of the session's files.
+bool isRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 // Case-insensitive name order; names that differ only in case keep a fixed order.
 bool listedBefore(const std::string& a, const std::string& b)
@@ -57,7 +65,7 @@ std::vector<std::string> pageAnswerFiles(const std::string& workFolder, std::str
     errno = 0;
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        if (isPageAnswerFileName(name, planName) && fileExists(workFolder + name))
+        if (isPageAnswerFileName(name, planName) && isRegularFile(workFolder + name))
             names.push_back(name);
         errno = 0;
     }

@@ -15,8 +15,8 @@ bool isPageAnswerFileName(std::string_view fileName, std::string_view planName);
 
 // Full paths of a plan's page answer files in its work folder (which ends with '/'), in the
 // order of their names compared without regard to case ("-q1", "-q10" ... "-q16", "-q2",
-// "-q3", "-q3a" ...). Folders are left out; other plans' files and other files are never
-// included. A missing work folder, or none at all (no session chosen), holds none; a folder
+// "-q3", "-q3a" ...). Only regular files (or links to them) are listed: folders, pipes and
+// devices are left out, and other plans' files and other files are never included. A missing work folder, or none at all (no session chosen), holds none; a folder
 // that cannot be read throws core::RuntimeError.
 std::vector<std::string> pageAnswerFiles(const std::string& workFolder, std::string_view planName);
 

@@ -4,7 +4,9 @@
 #include "core/plans_folder.h"
 #include "core/runtime_error.h"
 #include "core/session_files.h"
+#include "core/path_parts.h"
 #include "core/session_lifecycle.h"
+#include "core/session_name_check.h"
 #include "core/session_state.h"
 #include "core/string_numbers.h"
 #include "core/string_table.h"
@@ -255,12 +257,29 @@ void Question1Page::openSession(const platform::FileChoice& choice)
     // A name without an extension is refused without a message; the session stays as it was.
     if (dot == std::string::npos)
         return;
-    const std::string workFolder = core::workFolderOf(path, title.substr(0, dot));
+    const std::string planName = title.substr(0, dot);
+    const std::string workFolder = core::workFolderOf(path, planName);
+    const auto refuse = [](const std::string& message) {
+        platform::messageBox(QString::fromStdString(message), platform::MessageIcon::Critical);
+    };
+    if (const std::optional<std::string> refusal = core::danglingLinkRefusal(path)) {
+        refuse(*refusal);
+        return;
+    }
+    if (const std::optional<std::string> refusal =
+            core::nameTooLongRefusal(path, planName, core::fileNameLimitsIn(core::folderOf(path)))) {
+        refuse(*refusal);
+        return;
+    }
     if (const std::optional<core::FolderProblem> problem = core::sessionFolderProblem(path, workFolder)) {
         platform::messageBox(QStringLiteral("The plan cannot be kept in \"%1\": %2.\r\n\r\n"
                                             "Choose a folder where you can save files, such as My Plans.")
                                  .arg(QString::fromStdString(problem->folder), QString::fromStdString(problem->reason)),
                              platform::MessageIcon::Critical);
+        return;
+    }
+    if (const std::optional<std::string> refusal = core::sharedWorkFolderRefusal(path, planName)) {
+        refuse(*refusal);
         return;
     }
     switch (core::OpenSessionFile(title, path)) {

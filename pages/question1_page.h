@@ -37,6 +37,9 @@ private:
     // Browse: the file dialog in the plans folder (core/plans_folder.h), then the chosen
     // session opened.
     void browse();
+    // Opens the chosen file as the session, unless it is refused with a message: a link that
+    // leads to no file, a name whose files would pass the file system's limits, a place that
+    // cannot be written, or a new name whose work folder holds another session's answers.
     void openSession(const platform::FileChoice& choice);
     void takeOptionsIntoSession();
     void typeClicked();

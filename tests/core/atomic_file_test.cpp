@@ -1,16 +1,21 @@
 #include "core/atomic_file.h"
 #include "core/files_on_disk.h"
 #include "core/runtime_error.h"
+#include "core/temporary_file_name.h"
 
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace core;
@@ -233,6 +238,21 @@ TEST(AtomicFile, RefusesAReadOnlyFileOrFolderNamingIt)
     }
 }
 
+// A pipe standing where the file goes is replaced like any other entry, without waiting for a
+// writer to come to it.
+TEST(AtomicFile, PipeInPlaceOfTheFileIsReplacedWithoutWaitingOnIt)
+{
+    TempFolder folder;
+    const std::string target = folder / "Acme-q2.txt";
+    const PipeWithoutWriter pipe(target);
+
+    writeFileAtomically(target, "[Question 2 of 16]\r\n");
+
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    EXPECT_EQ(readBytes(target), "[Question 2 of 16]\r\n");
+}
+
 TEST(AtomicFile, WritableFileIsStillReplaced)
 {
     // Any write bit will do for the owner here; access() decides the rest.
@@ -245,6 +265,96 @@ TEST(AtomicFile, WritableFileIsStillReplaced)
 
 // Content the file already holds is left in place (the same file, not a replacement); any
 // other content, however close, replaces it.
+// The id of a process that has run and ended.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A save killed before its rename leaves a hidden complete copy of the file behind. The next
+// save of that file removes such copies when the process that wrote them has ended, and only
+// those: never one of this process or of a process still running (another wizard writing it),
+// never another file's, never anything named otherwise.
+TEST(AtomicFile, TemporaryFilesOfEndedWritersGoAtTheNextSave)
+{
+    TempFolder folder;
+    const std::string target = folder / "Plan-q2.txt";
+    writeBytes(target, "[Question 2 of 16]\r\n");
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".Plan-q2.txt." + ended + ".1", true},
+        {".Plan-q2.txt." + ended + ".17", true},
+        {".Plan-q2.txt." + self + ".999", false},
+        {".Plan-q2.txt." + running + ".1", false},
+        {".Plan-q2.txt.1.1", false},   // the first process of the system, always running
+        {".Plan-q3.txt." + ended + ".1", false},
+        {".Plan-q2.txt." + ended + ".1.txt", false},
+        {".Plan-q2.txt." + ended, false},
+        {"Plan-q2.txt." + ended + ".1", false},
+        {".Plan-q2.txt.x" + ended + ".1", false},
+    };
+    for (const auto& c : cases)
+        writeBytes(folder / c.name, "[Question 2 of 16]\r\n[FIELD2.1]=kept\r\n");
+    std::filesystem::create_directory(folder / (".Plan-q2.txt." + ended + ".2"));
+
+    writeFileAtomically(target, "[Question 2 of 16]\r\n[FIELD2.1]=new\r\n");
+
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / (".Plan-q2.txt." + ended + ".2"))) << "a folder is no leftover";
+    EXPECT_EQ(readBytes(target), "[Question 2 of 16]\r\n[FIELD2.1]=new\r\n");
+}
+
+// The leftovers go even when the save finds the file holding its bytes already.
+TEST(AtomicFile, TemporaryFilesOfEndedWritersGoAlsoWhenNothingChanges)
+{
+    TempFolder folder;
+    const std::string target = folder / "Acme.QAW";
+    const std::string leftover = folder / (".Acme.QAW." + std::to_string(endedProcess()) + ".1");
+    writeBytes(target, "Question1=True\r\n");
+    writeBytes(leftover, "Question1=True\r\n");
+
+    writeFileAtomically(target, "Question1=True\r\n");
+
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Acme.QAW"});
+}
+
+TEST(TemporaryFileName, TheWriterIsReadFromTheNameOfTheTargetsTemporaryFilesOnly)
+{
+    const std::string longName(230, 'n');
+    const struct {
+        std::string entry;
+        std::string target;
+        std::optional<pid_t> writer;
+    } cases[] = {
+        {".Acme-q2.txt.4711.1", "Acme-q2.txt", 4711},
+        {".Acme-q2.txt.4194304.4294967295", "Acme-q2.txt", 4194304},
+        {"." + longName.substr(0, 200) + ".12.3", longName, 12},
+        {".Acme-q2.txt.12345678.1", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt.1.12345678901", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt.0.1", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt.-5.1", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt.12.", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt..1", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt.12.1.2", "Acme-q2.txt", std::nullopt},
+        {".acme-q2.txt.12.1", "Acme-q2.txt", std::nullopt},
+        {".Acme-q2.txt", "Acme-q2.txt", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(temporaryFileWriter(c.entry, c.target), c.writer) << c.entry;
+    EXPECT_EQ(longestTemporaryName(11), std::string(".Acme-q2.txt.4194304.4294967295").size());
+    EXPECT_EQ(longestTemporaryName(230), 220u);
+}
+
 TEST(AtomicFile, TheSameBytesLeaveTheFileInPlaceAndAnyOtherBytesReplaceIt)
 {
     const auto inode = [](const std::string& path) {

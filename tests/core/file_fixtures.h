@@ -10,13 +10,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace testfiles {
 
@@ -149,5 +157,62 @@ private:
     std::string path_;
     bool ok_ = false;
 };
+
+// A named pipe at `path` that nothing writes to, for as long as it lives. A reader that opens it
+// without O_NONBLOCK waits for a writer; so that such a fault shows as a failed test rather
+// than a test that never ends, a writer opens and closes it every second, and the waiting
+// reader then reads nothing at all; readerWaited() tells that this happened.
+class PipeWithoutWriter {
+public:
+    explicit PipeWithoutWriter(std::string path) : path_(std::move(path))
+    {
+        if (::mkfifo(path_.c_str(), 0644) != 0)
+            throw std::runtime_error("mkfifo failed: " + path_);
+        releaser_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            while (!cv_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+                // Opening a pipe for writing without waiting succeeds only while a reader has it
+                // open; a regular file put in its place since opens too, and does not count.
+                const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    struct stat st {};
+                    if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
+                        readerWaited_ = true;
+                    ::close(fd);
+                }
+            }
+        });
+    }
+    ~PipeWithoutWriter()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        releaser_.join();
+    }
+    PipeWithoutWriter(const PipeWithoutWriter&) = delete;
+    PipeWithoutWriter& operator=(const PipeWithoutWriter&) = delete;
+
+    // Whether a reader was found waiting on the pipe and had to be let go.
+    bool readerWaited() const { return readerWaited_; }
+
+private:
+    std::string path_;
+    std::atomic<bool> readerWaited_ = false;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::thread releaser_;
+};
+
+// A sparse file of `size` bytes whose first bytes are `start`: as large as wanted, without
+// filling the disk or taking time to write.
+inline void writeSparseFile(const std::string& path, const std::string& start, std::uintmax_t size)
+{
+    writeBytes(path, start);
+    fs::resize_file(path, size);
+}
 
 } // namespace testfiles

@@ -267,16 +267,39 @@ TEST_F(SessionFiles, SavedDimensionsMustLieWithinWhatQuestions3And3aCanSet)
 }
 
 
-TEST_F(SessionFiles, SavedSessionThatCannotBeReadIsReportedAsCorrupt)
+// A file that cannot be read, or that never ends, or ends far beyond any saved session, is
+// reported at once as corrupt, naming the file and why; nothing of it is taken.
+TEST_F(SessionFiles, SavedSessionThatCannotBeReadIsReportedAsCorruptNamingIt)
 {
-    std::filesystem::create_directory(sessionPath());
-    fillState(state(), 2);
+    const std::string notOrdinary = " (it is not an ordinary file but a pipe, a device or the like).";
+    const std::string tooLarge = " (it is larger than any file the wizard writes).";
+    std::optional<PipeWithoutWriter> pipe;
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        std::string reason;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "."},
+        {"a pipe", [&pipe](const std::string& path) { pipe.emplace(path); }, notOrdinary},
+        {"a link to /dev/zero", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, notOrdinary},
+        {"Question1=True and line feeds beyond any saved session",
+         [](const std::string& path) { writeBytes(path, "Question1=True\r\n" + std::string(kLargestReadableFile, '\n')); },
+         tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = plans / ("Session " + std::to_string(&c - cases) + ".QAW");
+        c.make(path);
+        fillState(state(), 2);
+        messages.clear();
 
-    EXPECT_FALSE(ReadSavedSession(sessionPath()));
+        EXPECT_FALSE(ReadSavedSession(path));
 
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, kCorrupt);
-    EXPECT_EQ(savedSessionLines(state()), formLines(2));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, kCorrupt + "\r\n\r\nPath/File access error: " + path + c.reason);
+        EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(savedSessionLines(state()), formLines(2));
+    }
 }
 
 // Keeping a session for later must never lose the copy on disk: a write that fails leaves the
@@ -632,6 +655,31 @@ TEST_F(Finish, ReadOnlySessionFileStopsFinishWithAMessageAndLosesNothing)
     EXPECT_EQ(readBytes(sessionPath()).substr(0, 20), "[Question 1 of 16]\r\n");
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(mainApplicationArguments(std::chrono::seconds(10)), (std::vector<std::string>{"-q", sessionPath()}));
+}
+
+// Entries of the work folder that bear a page answer file's name but are no regular file (a
+// pipe nothing writes to, links to devices that never end or hold nothing, a folder) are none
+// of the session's files: Finish joins the real page files without them and leaves them be.
+TEST_F(Finish, EntriesThatAreNoRegularFilesAreLeftOutAndLeftAlone)
+{
+    const PipeWithoutWriter pipe(pageFile("Acme-q5.txt"));
+    std::filesystem::create_symlink("/dev/zero", pageFile("Acme-q6.txt"));
+    std::filesystem::create_symlink("/dev/null", pageFile("Acme-q7.txt"));
+    std::filesystem::create_directory(pageFile("Acme-q8.txt"));
+
+    CreateFile();
+
+    EXPECT_EQ(readBytes(sessionPath()),
+              "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n\r\n"
+              "[Question 10 of 16]\r\nLoan\t=$5,000\r\nGrant\t=a=b\r\n\r\n"
+              "[Question 12 of 16]\r\nCash\t=-$1,200\r\n\r\n"
+              "[Question 2 of 16]\r\n[FIELD2.1]=Caf\xE9\r\n[FIELD2.2]=\r\n\r\n"
+              "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n\r\n"
+              "[Question 3a of 16]\r\n[FIELD3a.1]=7\r\n\r\n");
+    EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt", "Acme-q5.txt",
+                                                             "Acme-q6.txt", "Acme-q7.txt", "Acme-q8.txt"}));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(Finish, MainApplicationThatCannotStartIsAFailureOfFinish)

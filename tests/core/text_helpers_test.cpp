@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -97,6 +99,14 @@ TEST(ReadingFiles, FailuresNameTheFile)
     EXPECT_EQ(readFileBytes(folder / "plan.txt"), "Caf\xe9\r\n");
     EXPECT_EQ(readTextFile(folder / "plan.txt"), "Caf\xc3\xa9\r\n");
 
+    // Files that never end, or end far beyond anything the wizard writes, are refused at once.
+    const testfiles::PipeWithoutWriter pipe(folder / "pipe.txt");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.txt");
+    std::filesystem::create_symlink("/dev/null", folder / "null.txt");
+    testfiles::writeSparseFile(folder / "huge.txt", "Question1=True\n", kLargestReadableFile + 1);
+    const std::string notOrdinary = " (it is not an ordinary file but a pipe, a device or the like)";
+    const std::string tooLarge = " (it is larger than any file the wizard writes)";
+
     const struct {
         std::string path;
         ErrorNumber number;
@@ -104,6 +114,10 @@ TEST(ReadingFiles, FailuresNameTheFile)
     } cases[] = {
         {folder / "missing.txt", ErrorNumber::FileNotFound, "File not found: " + (folder / "missing.txt")},
         {folder.path(), ErrorNumber::PathFileAccessError, "Path/File access error: " + folder.path()},
+        {folder / "pipe.txt", ErrorNumber::PathFileAccessError, "Path/File access error: " + (folder / "pipe.txt") + notOrdinary},
+        {folder / "zero.txt", ErrorNumber::PathFileAccessError, "Path/File access error: " + (folder / "zero.txt") + notOrdinary},
+        {folder / "null.txt", ErrorNumber::PathFileAccessError, "Path/File access error: " + (folder / "null.txt") + notOrdinary},
+        {folder / "huge.txt", ErrorNumber::PathFileAccessError, "Path/File access error: " + (folder / "huge.txt") + tooLarge},
     };
     for (const auto& c : cases) {
         for (const auto& read : {readFileBytes, readTextFile}) {
@@ -116,6 +130,15 @@ TEST(ReadingFiles, FailuresNameTheFile)
             }
         }
     }
+}
+
+TEST(ReadingFiles, FileOfTheLargestSizeReadIsReadWhole)
+{
+    testfiles::TempFolder folder;
+    testfiles::writeSparseFile(folder / "large.txt", "[Question 2 of 16]\r\n", kLargestReadableFile);
+    const std::string bytes = readFileBytes(folder / "large.txt");
+    EXPECT_EQ(bytes.size(), kLargestReadableFile);
+    EXPECT_EQ(bytes.substr(0, 20), "[Question 2 of 16]\r\n");
 }
 
 } // namespace

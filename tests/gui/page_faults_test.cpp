@@ -4,15 +4,17 @@
 #include "core/page_catalogue.h"
 #include "core/template_file_name.h"
 #include "question_pages_fixture.h"
+#include "tests/core/file_fixtures.h"
 
 #include <fstream>
+#include <optional>
 
 using core::PageId;
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Fault { MissingLinkFile, LinkFileBeyondTheLastField, MissingCompletionPicture, UnwritableWorkFolder, MissingTemplatePicture };
+enum class Fault { MissingLinkFile, LinkFileBeyondTheLastField, MissingCompletionPicture, UnwritableWorkFolder, MissingTemplatePicture, PipeAsAnswerFile };
 
 struct FaultCase {
     const char* name;
@@ -29,6 +31,9 @@ protected:
         const std::string stem(core::catalogueEntry(page).fileStem);
         return folder.file("Template/Link/" + core::templateFileName(core::TemplateFile::Link, stem, false));
     }
+
+    // A pipe nothing writes to, standing in place of a page answer file.
+    std::optional<testfiles::PipeWithoutWriter> pipe;
 
     // Breaks what the page needs, then runs the procedure that meets the fault.
     void breakAndRun(PageId page, Fault fault)
@@ -58,6 +63,12 @@ protected:
             fs::remove(folder.file("Template/Images/Template.bmp"));
             clickExample();
             break;
+        case Fault::PipeAsAnswerFile:
+            // Refused at once, like a damaged answer file, instead of waiting for a writer.
+            pipe.emplace(core::pageAnswerFilePath(page));
+            open(page);
+            EXPECT_FALSE(pipe->readerWaited());
+            break;
         }
     }
 };
@@ -72,6 +83,9 @@ TEST_P(PageFaults, GoToTheFatalReportUnderThePagesLabels)
     EXPECT_TRUE(folder.fatalReports().front().startsWith(QString::fromLatin1(c.label) + QLatin1Char('|')))
         << folder.fatalReports().front().toStdString();
     EXPECT_EQ(folder.fatalReports().size(), 1);
+    if (c.fault == Fault::PipeAsAnswerFile)
+        EXPECT_TRUE(folder.fatalReports().front().contains(QString::fromStdString(core::pageAnswerFilePath(c.page))))
+            << "the report names the file";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Q9MissingTemplatePicture", PageId::Question9, Fault::MissingTemplatePicture, "Q9sspExample_MouseUp"},
         FaultCase{"Q9MissingCompletionPicture", PageId::Question9, Fault::MissingCompletionPicture, "Q9LoadCompleteIcon"},
         FaultCase{"Q12MissingLinkFile", PageId::Question12, Fault::MissingLinkFile, "Q12FormLoad"},
-        FaultCase{"Q15eUnwritableWorkFolder", PageId::Question15e, Fault::UnwritableWorkFolder, "Q15eSaveFile"}),
+        FaultCase{"Q15eUnwritableWorkFolder", PageId::Question15e, Fault::UnwritableWorkFolder, "Q15eSaveFile"},
+        FaultCase{"Q10PipeAsAnswerFile", PageId::Question10, Fault::PipeAsAnswerFile, "Q10InitControles"},
+        FaultCase{"Q2PipeAsAnswerFile", PageId::Question2, Fault::PipeAsAnswerFile, "gInitControl"},
+        FaultCase{"Q9PipeAsAnswerFile", PageId::Question9, Fault::PipeAsAnswerFile, "Q9InitControl"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

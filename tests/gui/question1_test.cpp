@@ -3,6 +3,7 @@
 #include "core/instruction_text.h"
 #include "core/saved_session_form.h"
 #include "core/session_files.h"
+#include "core/text_file.h"
 #include "pages/question1_year.h"
 #include "tests/core/file_fixtures.h"
 #include "tests/support/scripted_dialogs.h"
@@ -484,6 +485,128 @@ TEST_F(Question1, FilesThatAreNoSavedSessionAreReportedAndTheSessionGoesOn)
     menu("mnuFileMainMenu");
     EXPECT_EQ(readBytes(sessionPath("Other.QAW")), other);
     EXPECT_EQ(readBytes(sessionPath("Acme.QAW")), crlf(core::savedSessionLines(core::state())));
+}
+
+// Files that never end (a pipe nothing writes to, a link to a device) or that end far beyond
+// any saved session are refused at once, naming the file: the wizard neither waits nor fills
+// its memory, and the session chosen before goes on.
+TEST_F(Question1, FilesThatNeverEndAreRefusedAtOnceAndTheSessionGoesOn)
+{
+    startSession();
+    const core::SessionState before = core::state();
+    const testfiles::PipeWithoutWriter pipe(sessionPath("Pipe.QAW"));
+    fs::create_symlink("/dev/zero", sessionPath("Zero.QAW"));
+    writeBytes(sessionPath("Huge.QAW"), "Question1=True\r\n" + std::string(core::kLargestReadableFile, '\n'));
+    for (const char* title : {"Pipe.QAW", "Zero.QAW", "Huge.QAW"}) {
+        SCOPED_TRACE(title);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectFileOpen(newSessionChoice(title)).expectMessage(message_text::kCorruptFile);
+            press("cmdBrowse");
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_TRUE(dialogs.messages()[0].text.contains(QString::fromStdString(sessionPath(title))))
+                << dialogs.messages()[0].text.toStdString();
+        }
+        EXPECT_EQ(core::state().gsSessionFile, sessionPath("Acme.QAW"));
+        EXPECT_EQ(core::savedSessionLines(core::state()), core::savedSessionLines(before));
+        EXPECT_EQ(text("txtBusinessName"), QStringLiteral("Acme Bakery"));
+    }
+    EXPECT_FALSE(pipe.readerWaited());
+}
+
+// Names the session could not keep are refused at Browse, before anything is made, and the
+// session chosen before goes on: a name whose page answer files would pass the length a file
+// name may have (which used to end the wizard at Next, losing Question 1's answers), and a link
+// that leads to no file (keeping the session for later would create the file it points to).
+TEST_F(Question1, NamesTheSessionCannotKeepAreRefusedAtBrowse)
+{
+    startSession();
+    const testfiles::TempFolder elsewhere;
+    fs::create_symlink(elsewhere / "Gone.QAW", sessionPath("Dangling.QAW"));
+    const std::string longTitle = std::string(250, 'p') + ".QAW";
+    const struct {
+        std::string title;
+        QString message;
+    } cases[] = {
+        {longTitle, QStringLiteral("is too long for the files this plan keeps")},
+        {"Dangling.QAW", QString::fromStdString("\"" + sessionPath("Dangling.QAW") + "\" is a link to \"" + (elsewhere / "Gone.QAW")
+                                                 + "\", which does not exist.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectFileOpen(newSessionChoice(c.title)).expectMessage(c.message);
+            press("cmdBrowse");
+            EXPECT_EQ(dialogs.messages().size(), 1u);
+            if (!dialogs.messages().empty())
+                EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+        }
+        EXPECT_EQ(core::state().gsSessionFile, sessionPath("Acme.QAW"));
+        EXPECT_EQ(text("txtFilePath"), QString::fromStdString(sessionPath("Acme.QAW")));
+    }
+    EXPECT_FALSE(fs::exists(plans() / (std::string(250, 'p') + "b")));
+    EXPECT_FALSE(fs::exists(plans() / "Danglingb"));
+
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
+    menu("mnuFileMainMenu");
+    EXPECT_FALSE(fs::exists(elsewhere / "Gone.QAW"));
+    EXPECT_EQ(readBytes(sessionPath("Acme.QAW")), crlf(core::savedSessionLines(core::state())));
+}
+
+// Twin.QAW and a new Twin.v2.QAW would share the work folder Twinb/. While Twin.QAW exists, the
+// new name is refused with a message naming both; the user types a name that differs before
+// the first dot, and Twin's answers stay as they were.
+TEST_F(Question1, NewNameWhoseWorkFolderHoldsAnotherSessionIsRefused)
+{
+    const std::string twinAnswers = crlf({"[Question 1 of 16]", "[FIELD1.1]=Retail", "[FIELD1.2]=Existing Business",
+                                          "[FIELD1.4]=" + sessionPath("Twin.QAW"), "[FIELD1.5]=Twin One", "[FIELD1.6]=2024"});
+    fs::create_directories(plans() / "Twinb");
+    writeBytes(plans() / "Twinb" / "Twin-q1.txt", twinAnswers);
+    writeBytes(sessionPath("Twin.QAW"), crlf(core::savedSessionLines(newSessionState())));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectFileOpen(newSessionChoice("Twin.v2.QAW"))
+            .expectMessage(QString::fromStdString("The plan \"" + sessionPath("Twin.v2.QAW") + "\" would keep its answers in the folder \""
+                                                  + (plans() / "Twinb/").string() + "\", where the plan \"" + sessionPath("Twin.QAW")
+                                                  + "\" keeps its own"));
+        press("cmdBrowse");
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("differs from \"Twin\"")));
+    }
+    EXPECT_EQ(core::state().gsSessionFile, "");
+    EXPECT_EQ(text("txtFilePath"), QString());
+
+    ScriptedDialogs dialogs;
+    browse(newSessionChoice("Twin2.QAW"), dialogs);
+    ASSERT_EQ(core::state().gsSessionFile, sessionPath("Twin2.QAW"));
+    control("txtBusinessName")->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Twin Two"));
+    // A brand-new session: switching to New Business has nothing to overwrite and asks nothing.
+    control("optNewBusiness", kExisting)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(selectedOption("optNewBusiness"), kNew);
+    EXPECT_TRUE(dialogs.messages().empty());
+    press("cmdNext");
+    ASSERT_EQ(pageOnScreen(), PageId::Question2);
+    EXPECT_EQ(readBytes(plans() / "Twinb" / "Twin-q1.txt"), twinAnswers);
+    EXPECT_NE(readBytes(plans() / "Twin2b" / "Twin2-q1.txt").find("[FIELD1.5]=Twin Two\r\n"), std::string::npos);
+}
+
+// Answers whose session file was deleted outside the wizard are taken over by a new name that
+// shares their work folder, as before.
+TEST_F(Question1, AnswersWhoseSessionFileIsGoneAreTakenOver)
+{
+    fs::create_directories(plans() / "Twinb");
+    writeBytes(plans() / "Twinb" / "Twin-q1.txt",
+               crlf({"[Question 1 of 16]", "[FIELD1.1]=Retail", "[FIELD1.4]=" + sessionPath("Twin.QAW"), "[FIELD1.5]=Twin One"}));
+    ScriptedDialogs dialogs;
+    browse(newSessionChoice("Twin.v2.QAW"), dialogs);
+    EXPECT_EQ(core::state().gsSessionFile, sessionPath("Twin.v2.QAW"));
+    EXPECT_TRUE(core::sessionStarted());
 }
 
 TEST_F(Question1, FolderThatCannotBeWrittenIsRefusedWithAMessage)

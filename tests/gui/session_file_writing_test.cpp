@@ -58,8 +58,10 @@ TEST_F(SessionFileWriting, SessionFileThatIsALinkStaysALink)
 {
     fs::create_directories(folder.file("Shared"));
     const fs::path real = folder.file("Shared") / "Acme plan.QAW";
-    fs::create_symlink(real, sessionFile());   // the file is made by the first save
     startSession(newSessionChoice("Acme.QAW"));
+    // Made once the session is chosen (Browse refuses a link that leads to no file): the file
+    // it leads to is made by the first save.
+    fs::create_symlink(real, sessionFile());
     {
         ScriptedDialogs dialogs;
         dialogs.expectMessage(message_text::kKeepForLater, MessageAnswer::Yes);
