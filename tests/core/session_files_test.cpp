@@ -565,6 +565,14 @@ protected:
         {"Acme-q1.txt", "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n"},
         {"Acme-q3.txt", "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n"},
     };
+    // The answers form those page files make: in name order, each followed by CR LF.
+    const std::string joinedPages =
+        "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n\r\n"
+        "[Question 10 of 16]\r\nLoan\t=$5,000\r\nGrant\t=a=b\r\n\r\n"
+        "[Question 12 of 16]\r\nCash\t=-$1,200\r\n\r\n"
+        "[Question 2 of 16]\r\n[FIELD2.1]=Caf\xE9\r\n[FIELD2.2]=\r\n\r\n"
+        "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n\r\n"
+        "[Question 3a of 16]\r\n[FIELD3a.1]=7\r\n\r\n";
     std::string savedSession;
 };
 
@@ -572,13 +580,7 @@ TEST_F(Finish, AnswersFormJoinsThePageFilesInNameOrderAndHandsItOn)
 {
     CreateFile();
 
-    EXPECT_EQ(readBytes(sessionPath()),
-              "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n\r\n"
-              "[Question 10 of 16]\r\nLoan\t=$5,000\r\nGrant\t=a=b\r\n\r\n"
-              "[Question 12 of 16]\r\nCash\t=-$1,200\r\n\r\n"
-              "[Question 2 of 16]\r\n[FIELD2.1]=Caf\xE9\r\n[FIELD2.2]=\r\n\r\n"
-              "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n\r\n"
-              "[Question 3a of 16]\r\n[FIELD3a.1]=7\r\n\r\n");
+    EXPECT_EQ(readBytes(sessionPath()), joinedPages);
     EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt"}));
     EXPECT_EQ(namesIn(plans.path()), (std::set<std::string>{"Acme.QAW", "Acmeb"}));
     EXPECT_TRUE(reports.empty());
@@ -669,13 +671,7 @@ TEST_F(Finish, EntriesThatAreNoRegularFilesAreLeftOutAndLeftAlone)
 
     CreateFile();
 
-    EXPECT_EQ(readBytes(sessionPath()),
-              "[Question 1 of 16]\r\n[FIELD1.1]=Retail\r\n\r\n"
-              "[Question 10 of 16]\r\nLoan\t=$5,000\r\nGrant\t=a=b\r\n\r\n"
-              "[Question 12 of 16]\r\nCash\t=-$1,200\r\n\r\n"
-              "[Question 2 of 16]\r\n[FIELD2.1]=Caf\xE9\r\n[FIELD2.2]=\r\n\r\n"
-              "[Question 3 of 16]\r\n[FIELD3.1]=3\r\n\r\n"
-              "[Question 3a of 16]\r\n[FIELD3a.1]=7\r\n\r\n");
+    EXPECT_EQ(readBytes(sessionPath()), joinedPages);
     EXPECT_EQ(namesIn(workFolder()), (std::set<std::string>{"Other-q1.txt", "Acme-notes.txt", "Acme-q5.txt",
                                                              "Acme-q6.txt", "Acme-q7.txt", "Acme-q8.txt"}));
     EXPECT_TRUE(reports.empty());
