@@ -73,8 +73,27 @@ void PeriodGrid::build()
     strip_->setPixels(withWidth(strip_->pixels(), grid::kInitialStripWidth));
     viewport_->setPixels(withWidth(viewport_->pixels(), grid::kViewportWidth));
     const int total = pages::columnCount(parameters_.layout, core::isTrue(s.gbNewBusiness), s.gintYearProjection);
+    const int designedCells = int(cells_.size());
+    const int designedLabels = int(valueLabels_.size());
     for (int column = parameters_.designedColumns; column < total; ++column)
         addColumn(column);
+    nameByRowAndColumn(cells_, designedCells, parameters_.stride);
+    nameByRowAndColumn(valueLabels_, designedLabels, 1);
+}
+
+// A created item lies in the row of the item `stride` places before it, as addColumn placed
+// it; the designed items name their rows. The heading is the one of the column frame that
+// holds the item, so that the name is the period the item shows wherever the strip scrolls.
+void PeriodGrid::nameByRowAndColumn(const QList<Control*>& items, int designed, int stride)
+{
+    QList<QList<Control*>> rows;
+    for (int n = 0; n < items.size(); ++n)
+        rows.append(n < designed ? items[n]->accessibleLabels() : rows[n - stride]);
+    for (int n = 0; n < items.size(); ++n) {
+        const qsizetype column = columns_.indexOf(items[n]->container());
+        if (column >= 0)
+            items[n]->describeWith(rows[n] + QList<Control*>{headings_[column]});
+    }
 }
 
 void PeriodGrid::addColumn(int column)
@@ -118,9 +137,22 @@ void PeriodGrid::hideBottomRows(int rows)
     hiddenRows_ = rows;
     for (int n = parameters_.leadCells; n < cells_.size(); ++n) {
         const int row = (n - parameters_.leadCells) % parameters_.stride;
-        if (row >= parameters_.stride - rows)
+        if (row >= parameters_.stride - rows) {
             cells_[n]->setEnabled(false);
+            cells_[n]->setVisible(false);
+        }
     }
+}
+
+void PeriodGrid::hideClippedRowNames()
+{
+    const Control* names = page_.find(QStringLiteral("fraProduct"));
+    if (!names)
+        return;
+    const QRect shown(QPoint(0, 0), names->pixels().size());
+    for (Control* control : page_.controls())
+        if (control->container() == names && !shown.intersects(control->pixels()))
+            control->setVisible(false);
 }
 
 void PeriodGrid::shortenViewport(int clippedTwips, int extraPixels)

@@ -64,12 +64,19 @@ public:
     // Sets the strip and the viewport to their initial widths and creates the columns, with
     // their headings, cells and value labels, for the session's business type and projection
     // years. Created cells follow one another in the tab order, after the designed cells.
+    // Every cell and value label is then named for screen readers by its row, as its designed
+    // counterpart in the row names it (the design's accessible=), and by its column's heading:
+    // "Product or Service #1, Cash Sales, March 2026".
     void build();
 
-    // Disables the bottom `rows` rows of every column; the backward scrolling rule enters a
-    // column at the last row above them. shortenViewport clips them away; the page shortens
-    // its own row-name frame.
+    // Disables and hides the bottom `rows` rows of every column; the backward scrolling rule
+    // enters a column at the last row above them. shortenViewport clips them away; the page
+    // shortens its own row-name frame, and hideClippedRowNames hides what it clipped.
     void hideBottomRows(int rows);
+
+    // Hides the row names (labels and boxes of fraProduct) that the shortened frame clips away
+    // entirely, so that screen readers do not read a row the page does not show.
+    void hideClippedRowNames();
 
     // Shortens the viewport so that the hidden rows are clipped away (viewportHeightWithoutRows).
     void shortenViewport(int clippedTwips, int extraPixels);
@@ -113,6 +120,7 @@ public:
 private:
     platform::Control& required(const QString& name, int index = -1) const;
     void addColumn(int column);
+    void nameByRowAndColumn(const QList<platform::Control*>& items, int designed, int stride);
     void watchCell(platform::Control* cell);
     void moveStrip(int scrollValue);
     void onCellFocus(int cell);

@@ -14,6 +14,7 @@ void PeriodGridPage::buildFields()
 {
     grid_->build();
     hideUnusedRows();
+    grid_->hideClippedRowNames();
     grid_->placeScrollBar();
     const QList<platform::Control*>& boxes = grid_->rowNameBoxes();
     for (int k = 0; k < boxes.size(); ++k)

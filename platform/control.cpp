@@ -61,6 +61,19 @@ QString spokenText(const QString& caption)
     return spoken;
 }
 
+QString joinedName(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        QString trimmed = part.trimmed();
+        if (trimmed.endsWith(QLatin1Char(':')))
+            trimmed = trimmed.chopped(1).trimmed();
+        if (!trimmed.isEmpty())
+            kept.append(trimmed);
+    }
+    return kept.join(QLatin1String(", "));
+}
+
 QString withoutAccessKeyMarker(const QString& caption)
 {
     QString result;
@@ -156,11 +169,30 @@ bool Control::hasFocus() const
     return focused && (focused == shown || shown->isAncestorOf(focused));
 }
 
-void Control::describeWith(Control* label)
+void Control::describeWith(const QList<Control*>& labels)
 {
-    accessibleLabel_ = label;
-    label->describedControls_.append(this);
+    for (const QPointer<Control>& old : std::as_const(accessibleLabels_))
+        if (old) {
+            old->describedControls_.removeAll(this);
+            disconnect(old, &Control::changed, this, &Control::updateAccessibleName);
+        }
+    accessibleLabels_.clear();
+    for (Control* label : labels) {
+        accessibleLabels_.append(label);
+        label->describedControls_.append(this);
+        // A name typed into a text box that names this control is heard as it is now.
+        connect(label, &Control::changed, this, &Control::updateAccessibleName);
+    }
     updateAccessibleName();
+}
+
+QList<Control*> Control::accessibleLabels() const
+{
+    QList<Control*> labels;
+    for (const QPointer<Control>& label : accessibleLabels_)
+        if (label)
+            labels.append(label);
+    return labels;
 }
 
 void Control::useImages(Control* imageList)
@@ -172,8 +204,8 @@ void Control::copyStateFrom(const Control& original)
 {
     imageList_ = original.imageList_;
     adapter_->copyLookFrom(*original.adapter_);
-    if (original.accessibleLabel_)
-        describeWith(original.accessibleLabel_);
+    if (const QList<Control*> labels = original.accessibleLabels(); !labels.isEmpty())
+        describeWith(labels);
     setMaxLength(original.maxLength());
     setLocked(original.locked());
     setEnabled(original.enabled());
@@ -189,9 +221,18 @@ void Control::updateAccessibleName()
     QWidget* shown = widget();
     if (!shown)
         return;
+    const QList<Control*> labels = accessibleLabels();
     std::optional<QString> name = adapter_->accessibleName();
-    if (!name && accessibleLabel_)
-        name = spokenText(accessibleLabel_->caption());
+    if (labels.size() == 1 && !name)
+        name = spokenText(labels.first()->caption());
+    else if (!labels.isEmpty()) {
+        QStringList parts;
+        for (const Control* label : labels)
+            parts.append(spokenText(label->caption()));
+        if (name)
+            parts.append(*name);
+        name = joinedName(parts);
+    }
     // The same name again would only tell a screen reader of a change that is none.
     if (name && *name != shown->accessibleName())
         shown->setAccessibleName(*name);

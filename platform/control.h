@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -45,6 +46,11 @@ QString withoutAccessKeyMarker(const QString& caption);
 // A caption as a screen reader speaks it: each line break a space ("Month 1\r\nJan 2025" reads
 // "Month 1 Jan 2025").
 QString spokenText(const QString& caption);
+
+// Parts of a name joined as a screen reader speaks them: each without surrounding spaces and
+// without the colon that ends it, the empty ones left out, separated by ", " ("Cash Sales:",
+// "March 2026" give "Cash Sales, March 2026").
+QString joinedName(const QStringList& parts);
 
 // Mouse buttons and modifier state as the page handlers take them: button 1 left, 2 right,
 // 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in twips from the control's top left corner.
@@ -176,9 +182,16 @@ public:
     bool isDefault() const { return isDefault_; }
     bool isCancel() const { return isCancel_; }
 
-    // The label a screen reader announces for this control (the design's accessible=NAME):
-    // the control takes the label's caption as its accessible name, now and at every change.
-    void describeWith(Control* label);
+    // The labels a screen reader announces for this control (the design's accessible=NAME or
+    // accessible=NAME,NAME...), in the order given: the control takes their captions as its
+    // accessible name, now and at every change of a caption or of a text typed in one of them.
+    // One label gives its caption as written; several are joined by ", ", each without the
+    // colon that ends it, the empty ones left out ("Product or Service #1, Cash Sales, March
+    // 2026"). A control that names itself (a label) adds its own text after theirs. A new list
+    // replaces the one before.
+    void describeWith(const QList<Control*>& labels);
+    // The labels given to describeWith, those still there.
+    QList<Control*> accessibleLabels() const;
     // List views: the image list whose pictures the items show (the design's images=NAME).
     void useImages(Control* imageList);
 
@@ -224,7 +237,7 @@ private:
     bool pressedHere_ = false;          // the last mouse press was on this control itself
     std::unique_ptr<ControlAdapter> adapter_;
     QPointer<Control> imageList_;
-    QPointer<Control> accessibleLabel_;
+    QList<QPointer<Control>> accessibleLabels_;
     QList<QPointer<Control>> describedControls_;
 };
 

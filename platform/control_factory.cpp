@@ -5,6 +5,7 @@
 #include "platform/control_site.h"
 #include "platform/design_values.h"
 #include "platform/display_adapters.h"
+#include "platform/line_text_widget.h"
 #include "platform/list_adapters.h"
 #include "platform/option_button_widget.h"
 #include "platform/panel_widget.h"
@@ -61,7 +62,7 @@ std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidg
             edit->setFrameStyle(QFrame::NoFrame);
         return std::make_unique<PlainTextAdapter>(edit);
     }
-    auto* line = new QLineEdit(parent);
+    auto* line = new LineTextWidget(parent);
     line->setAlignment(designAlignment(design) | Qt::AlignVCenter);
     line->setFrame(bordered(design, true));
     return std::make_unique<LineTextAdapter>(line);

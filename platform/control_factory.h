@@ -19,14 +19,19 @@ public:
     static Control* create(const DesignControl& design, Control* container, QWidget* parent,
                            QObject* owner, ControlSite* site);
 
-    // Resolves accessible=NAME (the label a screen reader announces) and images=NAME (a list
-    // view's image list); `find` looks a control up by name.
+    // Resolves accessible=NAME,NAME... (the labels a screen reader announces, in order) and
+    // images=NAME (a list view's image list); `find` looks a control up by name.
     template <typename Find>
     static void link(Control* control, const DesignControl& design, Find find)
     {
-        if (design.has(DesignProperty::Accessible))
-            if (Control* label = find(design.property(DesignProperty::Accessible)))
-                control->describeWith(label);
+        if (design.has(DesignProperty::Accessible)) {
+            QList<Control*> labels;
+            for (const QString& name : design.property(DesignProperty::Accessible).split(QLatin1Char(',')))
+                if (Control* label = find(name.trimmed()))
+                    labels.append(label);
+            if (!labels.isEmpty())
+                control->describeWith(labels);
+        }
         if (design.has(DesignProperty::Images))
             if (Control* images = find(design.property(DesignProperty::Images)))
                 control->useImages(images);
