@@ -74,15 +74,15 @@ TEST_F(GridAccessibility, EveryCellIsHeardByItsRowAndItsPeriod)
         {PageId::Question12, kExistingMarch2026, "txtYear1", 0, "Cash - Checking, Last Year Mar - 2025"},
         // Receipts: the lead cell only the first month has, a repeated row, the value labels.
         {PageId::Question15, kMarch2026, "txtYear1", 0, "Beginning Cash Balance, March 2026"},
-        {PageId::Question15, kMarch2026, "txtYear1", 5, "Cash Sales, April 2026"},
+        {PageId::Question15, kMarch2026, "txtYear1", 5, "Accounts Receivable, April 2026"},
         {PageId::Question15, kMarch2026, "lblYear", 0, "Cash Sales, March 2026, $0"},
         {PageId::Question15, kMarch2026, "lblYear", 2, "Cash Sales, May 2026, $0"},
         {PageId::Question15a, kMarch2026, "lblYear", 1, "Advertising, April 2026, $0"},
         // Inventory: two designed columns, the value label in the second.
         {PageId::Question15e, kMarch2026, "txtYear1", 0, "Beginning Inventory, March 2026"},
-        {PageId::Question15e, kMarch2026, "txtYear1", 2, "End of Period Inventory, April 2026"},
+        {PageId::Question15e, kMarch2026, "txtYear1", 2, "End of Month Inventory, April 2026"},
         {PageId::Question15e, kMarch2026, "lblYear", 0, "Beginning Inventory, April 2026, $0"},
-        {PageId::Question15e, kMarch2026, "txtYear1", 3, "End of Period Inventory, May 2026"},
+        {PageId::Question15e, kMarch2026, "txtYear1", 3, "End of Month Inventory, May 2026"},
         // Boxes named by a row and a column.
         {PageId::Question10, kMarch2026, "Text1", 3, "Business Loan, Amount"},
         {PageId::Question10, kMarch2026, "Text1", 5, "Other, Amount"},
