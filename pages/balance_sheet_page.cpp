@@ -54,6 +54,16 @@ void BalanceSheetPage::finishLoad()
         FillCalculatedCells();
 }
 
+void BalanceSheetPage::focusAtLoad()
+{
+    // A page that gives no control the focus keeps it itself, so that its keys still work and
+    // Tab enters its first box.
+    if (member_.focusFirstBox)
+        PeriodGridPage::focusAtLoad();
+    else
+        form().setFocus();
+}
+
 void BalanceSheetPage::FillCalculatedCells()
 {
     const std::vector<std::string> figures = currentAssetFigures(core::state(), grid().columnCount());

@@ -27,6 +27,7 @@ public:
 protected:
     bool isComputedCell(int cell) const override;
     void finishLoad() override;
+    void focusAtLoad() override;
     void readAnswers(const std::string& path) override;
     void viewSwitched() override;
 

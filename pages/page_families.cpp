@@ -37,14 +37,14 @@ const PageFamilyEntry kPages[] = {
                         "InitControl"}},
     {PageId::Question10, F::Capital, CapitalSettings{3, false, &S::gsTotalAmount}},
     {PageId::Question11, F::Capital, CapitalSettings{7, true, &S::gsTotalCost}},
-    // Question 12's first three rows have fixed labels; Question 12a's Leasehold Improvements
-    // has a cell in the first column only.
-    {PageId::Question12, F::BalanceSheet, BalanceSheetSettings{7, 4, 0, true}},
-    {PageId::Question12a, F::BalanceSheet, BalanceSheetSettings{6, 6, 1, false}},
-    {PageId::Question12b, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
-    {PageId::Question12c, F::BalanceSheet, BalanceSheetSettings{4, 4, 0, false}},
-    {PageId::Question13, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false}},
-    {PageId::Question14, F::BalanceSheet, BalanceSheetSettings{3, 3, 0, false}},
+    // Question 12's first three rows have fixed labels and it gives no control the focus;
+    // Question 12a's Leasehold Improvements has a cell in the first column only.
+    {PageId::Question12, F::BalanceSheet, BalanceSheetSettings{7, 4, 0, true, false}},
+    {PageId::Question12a, F::BalanceSheet, BalanceSheetSettings{6, 6, 1, false, true}},
+    {PageId::Question12b, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false, true}},
+    {PageId::Question12c, F::BalanceSheet, BalanceSheetSettings{4, 4, 0, false, true}},
+    {PageId::Question13, F::BalanceSheet, BalanceSheetSettings{6, 6, 0, false, true}},
+    {PageId::Question14, F::BalanceSheet, BalanceSheetSettings{3, 3, 0, false, true}},
     // Question 15: the Beginning Cash Balance cell in the first column only, then Accounts
     // Receivable (kept for Question 12), Owner Investment, Loan Proceeds and Other.
     {PageId::Question15, F::CashFlow, CashFlowSettings{5, 4, 1, PeriodFigure::CashSales, 0}},

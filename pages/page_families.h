@@ -72,6 +72,7 @@ struct BalanceSheetSettings {
     int rowNameBoxes;    // K: the bottom rows named by a box; cell n is field K + n
     int leadRows;        // top rows with a cell in the first column only
     bool computedCells;  // Accounts Receivable and Inventory are computed, not typed
+    bool focusFirstBox;  // the first row-name box takes the focus when the page opens; else the page keeps it
 };
 
 // What the value labels of a cash-flow page show, one label a column.

@@ -4,6 +4,7 @@
 #include "platform/control.h"
 #include "platform/control_site.h"
 #include "platform/design_values.h"
+#include "platform/distinct_scroll_thumb.h"
 #include "platform/display_adapters.h"
 #include "platform/line_text_widget.h"
 #include "platform/list_adapters.h"
@@ -60,6 +61,7 @@ std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidg
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!bordered(design, true))
             edit->setFrameStyle(QFrame::NoFrame);
+        distinguishScrollThumb(*edit->verticalScrollBar());
         return std::make_unique<PlainTextAdapter>(edit);
     }
     auto* line = new LineTextWidget(parent);
@@ -138,6 +140,7 @@ std::unique_ptr<ControlAdapter> createAdapter(const DesignControl& design, QWidg
     case ControlKind::RichTextBox: {
         auto* browser = new QTextBrowser(parent);
         browser->setOpenLinks(false);
+        distinguishScrollThumb(*browser->verticalScrollBar());
         return std::make_unique<RichTextAdapter>(browser);
     }
     case ControlKind::ListView: return std::make_unique<ListViewAdapter>(createListView(design, parent));

@@ -27,6 +27,8 @@ public:
     // Clears every option of the selected one's container except that one.
     void clearOtherOptions(Control* selected);
 
+    QWidget* page() const { return page_; }
+
     // Whether `widget` belongs to the page: focus that moves there stays on the page.
     bool holds(const QWidget* widget) const { return widget && page_ && (widget == page_ || page_->isAncestorOf(widget)); }
 

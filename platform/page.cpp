@@ -194,7 +194,8 @@ void Page::watchKeys(QWidget* widget)
 }
 
 // A key event reaches the focused widget first and then, when ignored, its parents; the page
-// handles it once, where it arrived.
+// handles it once, where it arrived. A page that gives no control the focus at load holds the
+// focus itself: its keys arrive at the page.
 bool Page::receivesKeyFirst(const QWidget* widget) const
 {
     if (widget->window() != window())
@@ -202,7 +203,7 @@ bool Page::receivesKeyFirst(const QWidget* widget) const
     if (widget->focusPolicy() != Qt::NoFocus)
         return true;
     const QWidget* focused = QApplication::focusWidget();
-    return widget == this && !(focused && isAncestorOf(focused));
+    return widget == this && !(focused && focused != this && isAncestorOf(focused));
 }
 
 // Alt with a character is an access key. One that reaches a control was answered by no enabled

@@ -1,12 +1,14 @@
 #include "platform/text_adapters.h"
 
 #include "platform/control.h"
+#include "platform/control_site.h"
 #include "platform/text_laid_out_once.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,6 +42,17 @@ QString fromCrLf(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// A blank line of a plain text only parts two paragraphs: half a line of space shows that as
+// well, and leaves room for the text's last lines in the box.
+void halveBlankLines(QTextDocument& document)
+{
+    QTextBlockFormat half;
+    half.setLineHeight(50, QTextBlockFormat::ProportionalHeight);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.length() == 1)   // nothing but the paragraph's end
+            QTextCursor(block).mergeBlockFormat(half);
+}
+
 } // namespace
 
 LineTextAdapter::LineTextAdapter(QLineEdit* line) : WidgetAdapter(line, Surface::TextBase), line_(line)
@@ -50,6 +63,14 @@ void LineTextAdapter::attach(Control& control, ControlSite* site)
 {
     WidgetAdapter::attach(control, site);
     QObject::connect(line_, &QLineEdit::textChanged, &control, &Control::changed);
+}
+
+void LineTextAdapter::setCaption(const QString& caption)
+{
+    line_->setText(caption);
+    // A text longer than the box shows its beginning, not its last characters, until the user
+    // moves in it (the box selects its whole text when it takes the focus).
+    line_->setCursorPosition(0);
 }
 
 void LineTextAdapter::setMaxLength(int length)
@@ -132,6 +153,12 @@ void RichTextAdapter::attach(Control& control, ControlSite* site)
 {
     WidgetAdapter::attach(control, site);
     browser_->viewport()->installEventFilter(&control);
+    // The box holds the page's own text (its welcome or closing words), so a screen reader
+    // names it by the page's caption, now and after retitling.
+    if (QWidget* page = site ? site->page() : nullptr) {
+        browser_->setAccessibleName(page->windowTitle());
+        QObject::connect(page, &QWidget::windowTitleChanged, browser_, &QWidget::setAccessibleName);
+    }
 }
 
 QString RichTextAdapter::caption() const
@@ -144,8 +171,10 @@ void RichTextAdapter::setCaption(const QString& caption)
     setTextLaidOutOnce(*browser_, [this, &caption] {
         if (Qt::mightBeRichText(caption))
             browser_->setHtml(caption);
-        else
+        else {
             browser_->setPlainText(fromCrLf(caption));
+            halveBlankLines(*browser_->document());
+        }
     });
 }
 

@@ -14,7 +14,7 @@ public:
     explicit LineTextAdapter(QLineEdit* line);
     void attach(Control& control, ControlSite* site) override;
     QString caption() const override { return line_->text(); }
-    void setCaption(const QString& caption) override { line_->setText(caption); }
+    void setCaption(const QString& caption) override;
     bool locked() const override { return line_->isReadOnly(); }
     void setLocked(bool locked) override { line_->setReadOnly(locked); }
     void setMaxLength(int length) override;

@@ -3,6 +3,8 @@
 #include "core/program_folder.h"
 #include "platform/dialogs.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -10,19 +12,75 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace shell {
+
+namespace {
+
+const QString kGuideName = QStringLiteral("User guide");
+
+// A screen reader hears the help window as a dialog with its title (a bare top-level widget
+// would be an unnamed filler).
+QAccessibleInterface* helpWindowAccessible(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<HelpWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
+}
+
+// The guide's browser. Tab and Shift+Tab move the keyboard focus from link to link inside it,
+// which moves no cursor that it reports: it tells `linkFocusMoved` instead.
+class GuideBrowser : public QTextBrowser {
+public:
+    GuideBrowser(QWidget* parent, std::function<void()> linkFocusMoved)
+        : QTextBrowser(parent), linkFocusMoved_(std::move(linkFocusMoved))
+    {
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool stayed = QTextBrowser::focusNextPrevChild(next) && hasFocus();
+        if (stayed)
+            linkFocusMoved_();
+        return stayed;
+    }
+
+private:
+    std::function<void()> linkFocusMoved_;
+};
+
+// The text of the link that the browser's keyboard focus is on; empty when it is on none.
+QString focusedLinkText(const QTextBrowser& browser)
+{
+    const QTextCursor cursor = browser.textCursor();
+    if (!cursor.hasSelection())
+        return QString();
+    QTextCursor first(cursor.document());
+    first.setPosition(cursor.selectionStart() + 1);   // the format of the selection's first character
+    return first.charFormat().isAnchor() ? cursor.selectedText() : QString();
+}
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
-    , browser_(new QTextBrowser(this))
+    , browser_(new GuideBrowser(this, [this] { nameFocusedLink(); }))
     , back_(new QPushButton(QStringLiteral("< &Back"), this))
     , forward_(new QPushButton(QStringLiteral("&Forward >"), this))
     , contents_(new QPushButton(QStringLiteral("&Contents"), this))
     , close_(new QPushButton(QStringLiteral("Close"), this))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(helpWindowAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("frmHelp"));
     browser_->setObjectName(QStringLiteral("txtHelp"));
     back_->setObjectName(QStringLiteral("cmdBack"));
@@ -32,7 +90,7 @@ HelpWindow::HelpWindow(QWidget* owner)
 
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
-    browser_->setAccessibleName(QStringLiteral("User guide"));
+    browser_->setAccessibleName(kGuideName);
     back_->setEnabled(false);
     forward_->setEnabled(false);
     for (QPushButton* button : {back_, forward_, contents_, close_})
@@ -101,6 +159,15 @@ void HelpWindow::showFile(const QString& path)
     raise();
     activateWindow();
     browser_->setFocus();
+}
+
+void HelpWindow::nameFocusedLink()
+{
+    // Tab and Shift+Tab move the focus from link to link inside the browser, which stays the
+    // focused widget: the browser takes the focused link's name, and the change of name is
+    // what a screen reader announces.
+    const QString link = focusedLinkText(*browser_);
+    browser_->setAccessibleName(link.isEmpty() ? kGuideName : link + QStringLiteral(", link"));
 }
 
 void HelpWindow::updateTitle()

@@ -23,6 +23,7 @@ public:
 
 private:
     void updateTitle();
+    void nameFocusedLink();
 
     QTextBrowser* browser_;
     QPushButton* back_;

@@ -93,11 +93,8 @@ void ListOfQuestionsPage::completedItemChosen(int row)
     platform::Control* completed = form().find(QStringLiteral("ListView1"));
     if (row < 0 || row >= completed->listCount())
         return;
-    core::PageId page = core::questionAt(completed->listItemData(row));
-    // In the new-business wording the "Question 15a" item leads to Question 15b.
-    if (page == core::PageId::Question15a && core::isTrue(core::state().gbNewBusiness))
-        page = core::PageId::Question15b;
-    selected_ = page;
+    // Every item leads to the page it names, in either wording.
+    selected_ = core::questionAt(completed->listItemData(row));
     form().find(QStringLiteral("cmdGoto"))->setEnabled(true);
 }
 

@@ -1,11 +1,11 @@
 // The wizard executable: the frame opens maximised with the Introduction page.
 #include "core/display_check.h"
 #include "core/page_id.h"
+#include "shell/application_font.h"
 #include "shell/fatal_error_report.h"
 #include "shell/main_frame.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QScreen>
 
 
@@ -17,11 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Wizard"));
     // The menu entry's name, so a desktop shows this window with the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-wizard"));
-    // The pages are laid out in twips for an 8-point dialog font; a larger default font would
-    // crowd the options and labels.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    shell::useDialogFont();
     shell::installFatalErrorReport();
     shell::installUserMessages();
 

@@ -1,5 +1,6 @@
 // What assistive technology hears of the pages: option buttons as radio buttons that follow the
-// selection the keys make, and grid headings read without their line breaks.
+// selection the keys make, grid headings read without their line breaks, and the Introduction's
+// and Conclusion's texts as read-only texts named by their page.
 #include "question_pages_fixture.h"
 
 #include <QAccessible>
@@ -75,6 +76,34 @@ TEST_F(Accessibility, GridHeadingsReadWithoutLineBreaks)
         const QString name = accessibleOf(heading)->text(QAccessible::Name);
         EXPECT_FALSE(name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) << name.toStdString();
         EXPECT_EQ(name, QString(heading->caption()).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    }
+}
+
+TEST_F(Accessibility, TheIntroductionAndConclusionTextsAreReadOnlyTextsNamedByTheirPage)
+{
+    struct Case {
+        PageId page;
+        const char* box;
+        const char* name;
+    };
+    for (const Case& c : {Case{PageId::Introduction, "rhtWelcome", "Introduction"},
+                          Case{PageId::Conclusion, "rhtFinish", "Conclusion"}}) {
+        if (c.page == PageId::Conclusion) {
+            openPage(PageId::Question16);
+            press("cmdNext");
+        } else {
+            openPage(c.page);
+        }
+        ASSERT_EQ(pageOnScreen(), c.page);
+        QAccessibleInterface* accessible = accessibleOf(control(c.box));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(c.name));
+        EXPECT_TRUE(accessible->role() == QAccessible::StaticText || accessible->role() == QAccessible::EditableText)
+            << accessible->role();
+        EXPECT_TRUE(accessible->state().readOnly);
+        EXPECT_TRUE(accessible->state().focusable);
+        ASSERT_NE(accessible->textInterface(), nullptr) << "the reader can read the text itself";
+        EXPECT_EQ(accessible->textInterface()->text(0, 12), control(c.box)->text().left(12));
     }
 }
 

@@ -426,7 +426,9 @@ TEST_F(BalanceSheetPages, TabPassesTheComputedCellsAndEnterMovesOn)
     for (const Case& c : cases) {
         setPlan({.newBusiness = c.newBusiness, .startMonth = 12, .currentYear = 2024});
         openPage(PageId::Question12);
-        EXPECT_EQ(focused(), control("txtProduct", 0)) << "the first row name at load";
+        EXPECT_EQ(focused(), nullptr) << "no control has the focus at load";
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), control("txtProduct", 0)) << "Tab enters the first row name";
         key(Qt::Key_Return);
         EXPECT_EQ(focused(), control("txtProduct", 1));
         cell(0)->setFocus();
@@ -448,8 +450,10 @@ TEST_F(BalanceSheetPages, NextAndBackWithTheirAccessKeysWalkFromQuestion11ToQues
     for (const PageId next : walk) {
         accessKey(Qt::Key_N);
         ASSERT_EQ(pageOnScreen(), next);
+        // Question 12 gives no control the focus; the others give it to their first row name.
         if (next != PageId::Question15) {
-            EXPECT_EQ(focused(), control("txtProduct", 0));
+            EXPECT_EQ(focused(), next == PageId::Question12 ? nullptr : control("txtProduct", 0))
+                << core::catalogueEntry(next).shortName;
         }
     }
     for (auto back = walk.rbegin() + 1; back != walk.rend(); ++back) {

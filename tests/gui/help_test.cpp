@@ -4,6 +4,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -147,6 +148,35 @@ TEST_F(HelpTest, KeyboardFollowsLinksGoesBackAndEscCloses)
     openHelp();
     EXPECT_EQ(browser()->source().fragment(), QString());
     EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HelpTest, TheWindowIsADialogWithItsTitleAndEachLinkIsHeardAsTheFocusReachesIt)
+{
+    openHelp();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(helpWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Quorvex 8.0 Wizard Help"));
+    QAccessibleInterface* guide = QAccessible::queryAccessibleInterface(browser());
+    EXPECT_EQ(guide->text(QAccessible::Name), QStringLiteral("User guide"));
+
+    // Tab and Shift+Tab move from link to link: the browser takes the name of the link the
+    // focus is on, and a screen reader announces the change of name.
+    QWindow* shown = helpWindow()->windowHandle();
+    std::vector<std::pair<QString, QString>> heard;   // the link selected, the browser's name
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(shown, key);
+        heard.emplace_back(browser()->textCursor().selectedText(), guide->text(QAccessible::Name));
+    }
+    const QString first = heard[0].first;
+    const QString second = heard[1].first;
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    ASSERT_NE(first, second);
+    const std::vector<std::pair<QString, QString>> expected{
+        {first, first + ", link"}, {second, second + ", link"}, {first, first + ", link"}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(QApplication::focusWidget(), browser()) << "the focus moved between links inside the browser";
 }
 
 TEST_F(HelpTest, EveryLinkOfTheGuideLeadsToOneOfItsTopics)

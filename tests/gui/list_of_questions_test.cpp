@@ -131,15 +131,21 @@ TEST_F(ListOfQuestions, DoubleClickOnACompletedQuestionGoesThere)
     EXPECT_EQ(pageOnScreen(), PageId::Question12);
 }
 
-TEST_F(ListOfQuestions, Question15aLeadsToQuestion15bInTheNewBusinessWording)
+// Question 15a, whose item once led to Question 15b for a new business, and its neighbours open
+// themselves in both wordings.
+TEST_F(ListOfQuestions, GoToOpensThePagePickedInBothWordings)
 {
     for (const bool newBusiness : {false, true}) {
-        core::state().gbNewBusiness = core::toBoolean(newBusiness);
-        setComplete(PageId::Question15a, true);
-        openFrom(PageId::Question10);
-        click("ListView1", QStringLiteral("Question 15a"));
-        press("cmdGoto");
-        EXPECT_EQ(pageOnScreen(), newBusiness ? PageId::Question15b : PageId::Question15a) << newBusiness;
+        for (const PageId picked : {PageId::Question15, PageId::Question15a, PageId::Question15b}) {
+            core::state().gbNewBusiness = core::toBoolean(newBusiness);
+            setComplete(picked, true);
+            openFrom(PageId::Question10);
+            const std::string_view shortName = core::catalogueEntry(picked).shortName;
+            const QString name = QString::fromUtf8(shortName.data(), static_cast<qsizetype>(shortName.size()));
+            click("ListView1", name);
+            press("cmdGoto");
+            EXPECT_EQ(pageOnScreen(), picked) << name.toStdString() << (newBusiness ? " new business" : "");
+        }
     }
 }
 

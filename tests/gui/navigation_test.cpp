@@ -6,6 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <map>
+#include <set>
+
 using core::PageId;
 
 namespace {
@@ -106,6 +109,59 @@ TEST_F(Navigation, NextWalksTheCatalogueToTheConclusionAndBackReturnsEachPageSet
     EXPECT_EQ(backward, expectedBack);
     EXPECT_EQ(core::state().gfrmNext, PageId::Question2);
     EXPECT_TRUE(folder.fatalReports().isEmpty()) << folder.fatalReports().join('\n').toStdString();
+}
+
+TEST_F(Navigation, EveryQuestionPageCarriesItsOwnListOfQuestionsCaption)
+{
+    // Questions 1 to 4d take the string table's "&List Of Questions"; every later page spells
+    // it "&List of Questions", in both wordings.
+    const std::set<PageId> fromStringTable{PageId::Question1,  PageId::Question2,  PageId::Question3,
+                                           PageId::Question3a, PageId::Question4,  PageId::Question4a,
+                                           PageId::Question4b, PageId::Question4c, PageId::Question4d};
+    writeQuestion1Answers();
+    core::state().gintNbProduct = 10;
+    for (const bool newBusiness : {false, true}) {
+        core::state().gbNewBusiness = core::toBoolean(newBusiness);
+        open(PageId::Question1);
+        std::map<PageId, QString> captions{{PageId::Question1, text("cmdListofQ")}};
+        wizard().closePage(page());
+        open(PageId::Question2);
+        while (pageOnScreen() != PageId::Conclusion && captions.size() < 40) {
+            captions[pageOnScreen()] = text("cmdListofQ");
+            press("cmdNext");
+        }
+        ASSERT_EQ(captions.size(), core::pageCatalogue().size());
+        for (const auto& [question, caption] : captions)
+            EXPECT_EQ(caption, fromStringTable.count(question) ? QStringLiteral("&List Of Questions")
+                                                               : QStringLiteral("&List of Questions"))
+                << core::catalogueEntry(question).shortName << (newBusiness ? ", new business" : "");
+        wizard().closePage(page());
+    }
+}
+
+TEST_F(Navigation, APageThatKeepsTheFocusItselfAnswersAccessKeysAndTab)
+{
+    for (const PageId id : {PageId::Question12, PageId::Question15d, PageId::Question15e}) {
+        SCOPED_TRACE(core::catalogueEntry(id).shortName);
+        for (const Qt::Key letter : {Qt::Key_N, Qt::Key_B}) {
+            open(id);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), &page().form()) << "no control has the focus";
+            QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+            settle();
+            EXPECT_EQ(pageOnScreen(), letter == Qt::Key_N ? core::nextPage(id, core::state().gintNbProduct)
+                                                          : core::previousPage(id, core::state().gintNbProduct));
+            wizard().closePage(page());
+        }
+        open(id);
+        settle();
+        key(Qt::Key_Tab);
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused()->index(), 0);
+        EXPECT_TRUE(focused()->name() == QLatin1String("txtProduct") || focused()->name() == QLatin1String("txtYear1"))
+            << "Tab enters the first box, not " << focused()->name().toStdString();
+        wizard().closePage(page());
+    }
 }
 
 // Runs `look` once, when a page other than `leaving` first comes on screen.

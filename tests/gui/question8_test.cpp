@@ -5,6 +5,8 @@
 #include "market_pages_fixture.h"
 #include "pages/field_colours.h"
 
+#include <QLabel>
+
 using core::PageId;
 
 namespace {
@@ -39,6 +41,28 @@ TEST_F(Question8, SavesNineLinesAndHandsTheStatisticsOnAtEverySave)
                     "[FIELD8.5]\t=Statistic for Customer Type #1", "[FIELD8.6]\t=Statistic for Customer Type #2",
                     "[FIELD8.7]\t=Statistic for Customer Type #2", "[FIELD8.8]\t=Statistic for Customer Type #3",
                     "[FIELD8.9]\t=Average ticket"}));
+}
+
+TEST_F(Question8, RowLabelsAreCentredAndDarkRedLikeTheColumnHeadings)
+{
+    setPlan({.newBusiness = false});
+    openPage(PageId::Question7);
+    press("cmdNext");
+    ASSERT_EQ(pageOnScreen(), PageId::Question8);
+    const QColor darkRed(128, 0, 0);
+    for (const char* heading : {"Label3", "Label4", "Label5", "Label6"}) {
+        const QList<platform::Control*> labels = page().form().array(QString::fromLatin1(heading));
+        const QList<platform::Control*> shown = labels.isEmpty() ? QList<platform::Control*>{control(heading)} : labels;
+        for (const platform::Control* label : shown) {
+            SCOPED_TRACE(label->widget()->objectName().toStdString() + " " + label->caption().toStdString());
+            const auto* widget = qobject_cast<const QLabel*>(label->widget());
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(widget->alignment() & Qt::AlignHCenter);
+            EXPECT_EQ(label->foreColor(), darkRed);
+        }
+    }
+    EXPECT_EQ(text("Label5", 2), QStringLiteral("Identifying Characteristic"));
+    EXPECT_EQ(text("Label6", 2), QStringLiteral("Spending Identifier"));
 }
 
 TEST_F(Question8, AnswersComeBackByTagTheExampleByOrder)
