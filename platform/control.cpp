@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/accessible_label.h"
 #include "platform/control_adapter.h"
 #include "platform/control_site.h"
 #include "platform/twips.h"
@@ -160,6 +161,14 @@ void Control::describeWith(Control* label)
 {
     accessibleLabel_ = label;
     label->describedControls_.append(this);
+    if (widget() && label->widget())
+        setAccessibleLabel(widget(), label->widget());
+    updateAccessibleName();
+}
+
+void Control::showToggleState(bool checked, const QString& name)
+{
+    adapter_->setToggleState(checked, name);
     updateAccessibleName();
 }
 
