@@ -43,6 +43,19 @@ QPixmap completionPicture(bool complete)
     return platform::loadPicture(complete ? "Template/Images/Complete.bmp" : "Template/Images/Progress.bmp");
 }
 
+// What a screen reader hears of the completion mark and the example panel: the state each
+// picture shows, in the words of their tool tips ("Question in Progress/Complete", "View
+// Example/Template").
+QString completionStateName(bool complete)
+{
+    return complete ? QStringLiteral("Question Complete") : QStringLiteral("Question in Progress");
+}
+
+QString viewStateName(bool example)
+{
+    return example ? QStringLiteral("Viewing Example") : QStringLiteral("Viewing Template");
+}
+
 } // namespace
 
 QuestionPage::QuestionPage(core::PageId id, PageHost& host)
@@ -129,6 +142,7 @@ void QuestionPage::runLoad()
     require(LoadCompleteIcon());
     setPageReferences();
     mbExample_ = false;
+    showViewState();
     defineFields();
     restoreAnswers();
     finishLoad();
@@ -240,6 +254,7 @@ bool QuestionPage::LoadCompleteIcon()
         const bool complete = core::isTrue(
             core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))]);
         completed_->setPicture(completionPicture(complete));
+        completed_->showToggleState(complete, completionStateName(complete));
     });
 }
 
@@ -289,6 +304,7 @@ void QuestionPage::switchView()
         example_->setPicture(platform::loadPicture(mbExample_ ? "Template/Images/example.bmp"
                                                               : "Template/Images/Template.bmp"));
     mbExample_ = !mbExample_;
+    showViewState();
     setExampleLook(mbExample_);
     if (mbExample_) {
         require(SaveFile());
@@ -297,6 +313,12 @@ void QuestionPage::switchView()
         require(InitControles(pageAnswerFile()));
     }
     viewSwitched();
+}
+
+void QuestionPage::showViewState()
+{
+    if (example_)
+        example_->showToggleState(mbExample_, viewStateName(mbExample_));
 }
 
 void QuestionPage::setExampleLook(bool example)

@@ -186,6 +186,8 @@ private:
     bool reportFailure(const std::string& procedure, const std::exception& error);
     void runLoad();
     void switchView();
+    // The example panel tells assistive technology which view the page shows.
+    void showViewState();
     bool filterKey(QKeyEvent* event);
     // Runs the leaving of a field (fieldLeft), one field at a time; false when its value was
     // rejected.

@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/accessible_label.h"
 #include "platform/control_adapter.h"
 #include "platform/control_site.h"
 #include "platform/twips.h"
@@ -183,6 +184,15 @@ void Control::describeWith(const QList<Control*>& labels)
         // A name typed into a text box that names this control is heard as it is now.
         connect(label, &Control::changed, this, &Control::updateAccessibleName);
     }
+    // The first label is the one a reader names as this control's label (a labelled-by relation).
+    if (!labels.isEmpty() && widget() && labels.first()->widget())
+        setAccessibleLabel(widget(), labels.first()->widget());
+    updateAccessibleName();
+}
+
+void Control::showToggleState(bool checked, const QString& name)
+{
+    adapter_->setToggleState(checked, name);
     updateAccessibleName();
 }
 

@@ -174,6 +174,10 @@ public:
     QPixmap picture() const { return adapter_->picture(); }
     void setPressed(bool pressed) { adapter_->setPressed(pressed); }
     bool pressed() const { return adapter_->pressed(); }
+    // Panels that show one of two states (the completion mark, the example panel): assistive
+    // technology hears a toggle button, checked or not, named `name`; each change of the state
+    // and of the name is announced.
+    void showToggleState(bool checked, const QString& name);
 
     void setFocus();
     bool hasFocus() const;   // the focused control of its window (whether or not it is active)

@@ -56,6 +56,8 @@ public:
     virtual void setMaxLength(int length) { maxLength_ = length; }
     virtual bool pressed() const { return pressed_; }
     virtual void setPressed(bool pressed) { pressed_ = pressed; }
+    // Panels: heard as a toggle button, checked or not, named `name`; other kinds ignore it.
+    virtual void setToggleState(bool, const QString&) {}
     virtual QPixmap picture() const { return QPixmap(); }
     virtual void setPicture(const QPixmap&) {}
 

@@ -8,6 +8,7 @@
 #include "platform/display_adapters.h"
 #include "platform/line_text_widget.h"
 #include "platform/list_adapters.h"
+#include "platform/option_group_accessible.h"
 #include "platform/option_button_widget.h"
 #include "platform/panel_widget.h"
 #include "platform/scroll_bar_adapter.h"
@@ -133,6 +134,7 @@ std::unique_ptr<ControlAdapter> createAdapter(const DesignControl& design, QWidg
             auto* group = new QGroupBox(parent);
             return std::make_unique<FrameAdapter>(group, group);
         }
+        useFrameAccessible();
         return std::make_unique<FrameAdapter>(new QWidget(parent), nullptr);
     case ControlKind::PictureBox: return std::make_unique<PictureBoxAdapter>(createPictureBox(design, parent));
     case ControlKind::Panel:

@@ -57,7 +57,15 @@ PanelAdapter::PanelAdapter(PanelWidget* panel) : WidgetAdapter(panel), panel_(pa
 
 std::optional<QString> PanelAdapter::accessibleName() const
 {
+    if (!stateName_.isEmpty())
+        return stateName_;
     return caption().isEmpty() ? toolTip() : withoutAccessKeyMarker(caption());
+}
+
+void PanelAdapter::setToggleState(bool checked, const QString& name)
+{
+    stateName_ = name;
+    panel_->setToggleState(checked);
 }
 
 } // namespace platform

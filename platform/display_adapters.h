@@ -49,7 +49,8 @@ private:
     QGroupBox* titled_;
 };
 
-// A panel is named by its caption, or by its tool tip when it has none.
+// A panel is named by its caption, or by its tool tip when it has none; a panel that shows one
+// of two states is named by the state.
 class PanelAdapter : public WidgetAdapter {
 public:
     explicit PanelAdapter(PanelWidget* panel);
@@ -60,9 +61,11 @@ public:
     void setPicture(const QPixmap& picture) override { panel_->setPicture(picture); }
     bool pressed() const override { return panel_->pressed(); }
     void setPressed(bool pressed) override { panel_->setPressed(pressed); }
+    void setToggleState(bool checked, const QString& name) override;
 
 private:
     PanelWidget* panel_;
+    QString stateName_;     // empty until the panel shows a state
 };
 
 } // namespace platform

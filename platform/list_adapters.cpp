@@ -1,5 +1,6 @@
 #include "platform/list_adapters.h"
 
+#include "platform/combo_box_accessible.h"
 #include "platform/control.h"
 
 #include <QComboBox>
@@ -11,6 +12,7 @@ namespace platform {
 
 ComboAdapter::ComboAdapter(QComboBox* combo) : WidgetAdapter(combo, Surface::TextBase), combo_(combo)
 {
+    useComboBoxAccessible();
 }
 
 void ComboAdapter::attach(Control& control, ControlSite* site)

@@ -1,6 +1,7 @@
 #include "platform/option_button_widget.h"
 
 #include "platform/control.h"
+#include "platform/option_group_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,6 +29,14 @@ public:
         state.checkable = true;
         state.checked = button()->isChecked();
         return state;
+    }
+
+    // The group of options the question names, when a label describes the option.
+    QAccessibleInterface* parent() const override
+    {
+        if (QAccessibleInterface* group = optionGroupOf(button()))
+            return group;
+        return QAccessibleWidget::parent();
     }
 
     QStringList actionNames() const override

@@ -1,11 +1,53 @@
 #include "platform/panel_widget.h"
 
+#include "platform/option_group_accessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 namespace platform {
 
+namespace {
+
+class PanelAccessible : public ContainerAccessible {
+public:
+    explicit PanelAccessible(PanelWidget* panel) : ContainerAccessible(panel, QAccessible::Border) {}
+
+    QAccessible::Role role() const override
+    {
+        return panel()->toggleState() ? QAccessible::Button : ContainerAccessible::role();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ContainerAccessible::state();
+        if (const std::optional<bool> checked = panel()->toggleState()) {
+            state.checkable = true;
+            state.checked = *checked;
+        }
+        return state;
+    }
+
+private:
+    PanelWidget* panel() const { return static_cast<PanelWidget*>(widget()); }
+};
+
+QAccessibleInterface* panelAccessible(const QString&, QObject* object)
+{
+    if (auto* panel = qobject_cast<PanelWidget*>(object))
+        return new PanelAccessible(panel);
+    return nullptr;
+}
+
+} // namespace
+
 PanelWidget::PanelWidget(QWidget* parent, bool bordered) : QFrame(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(panelAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFrameStyle(bordered ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
     setLineWidth(1);
 }
@@ -30,6 +72,19 @@ void PanelWidget::setPressed(bool pressed)
     if (frameShape() != QFrame::NoFrame)
         setFrameShadow(pressed ? QFrame::Sunken : QFrame::Raised);
     update();
+}
+
+void PanelWidget::setToggleState(bool checked)
+{
+    if (toggleState_ == checked)
+        return;
+    const bool wasToggle = toggleState_.has_value();
+    toggleState_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.checkable = !wasToggle;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PanelWidget::paintEvent(QPaintEvent* event)
