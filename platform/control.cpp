@@ -233,9 +233,13 @@ void Control::updateAccessibleName()
         return;
     const QList<Control*> labels = accessibleLabels();
     std::optional<QString> name = adapter_->accessibleName();
-    if (labels.size() == 1 && !name)
-        name = spokenText(labels.first()->caption());
-    else if (!labels.isEmpty()) {
+    // One label names a control that has no name of its own (an option button keeps its caption:
+    // its label names the group it is heard in); several labels name a grid's cell or value label
+    // by its row and period, a value label's own text last.
+    if (labels.size() == 1) {
+        if (!name)
+            name = spokenText(labels.first()->caption());
+    } else if (!labels.isEmpty()) {
         QStringList parts;
         for (const Control* label : labels)
             parts.append(spokenText(label->caption()));
