@@ -1,6 +1,7 @@
 #include "platform/control_factory.h"
 
 #include "platform/button_adapter.h"
+#include "platform/combo_box_accessible.h"
 #include "platform/control.h"
 #include "platform/control_site.h"
 #include "platform/design_values.h"
@@ -128,7 +129,11 @@ std::unique_ptr<ControlAdapter> createAdapter(const DesignControl& design, QWidg
         return std::make_unique<ButtonAdapter>(button, design.kind);
     }
     case ControlKind::CheckBox: return std::make_unique<ButtonAdapter>(new QCheckBox(parent), design.kind);
-    case ControlKind::ComboBox: return std::make_unique<ComboAdapter>(createComboBox(design, parent));
+    case ControlKind::ComboBox:
+        // Before the box exists: an accessibility bridge asks for its interface as it is created,
+        // and keeps the one it got.
+        useComboBoxAccessible();
+        return std::make_unique<ComboAdapter>(createComboBox(design, parent));
     case ControlKind::Frame:
         if (bordered(design, true)) {
             auto* group = new QGroupBox(parent);
