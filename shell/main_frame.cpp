@@ -18,6 +18,7 @@
 #include "shell/start_up_texts.h"
 #include "shell/tellmark_products.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -176,6 +177,12 @@ void MDIWizard::putInPageWindow(platform::Page& form)
         closedPageHolder_ = new QWidget(pageWindow_);
         closedPageHolder_->hide();
         area_->addSubWindow(pageWindow_);
+        // The window stays from page to page while its title changes: a screen reader keeps the
+        // name it was told first ("Question 1 of 16") until it is told of a new one.
+        connect(pageWindow_, &QWidget::windowTitleChanged, pageWindow_, [window = pageWindow_] {
+            QAccessibleEvent renamed(window, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        });
     }
     // The window is activated anew once the page is in, so the focus goes to the new page as it
     // goes to any window that comes on screen. (A page that opened this one before closing still
