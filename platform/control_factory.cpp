@@ -1,6 +1,7 @@
 #include "platform/control_factory.h"
 
 #include "platform/button_adapter.h"
+#include "platform/combo_box_accessible.h"
 #include "platform/control.h"
 #include "platform/control_site.h"
 #include "platform/design_values.h"
@@ -73,6 +74,9 @@ std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidg
 
 QComboBox* createComboBox(const DesignControl& design, QWidget* parent)
 {
+    // Before the box exists: filling it tells an active reader of the change, and the interface
+    // made for that stays with the box for its whole life.
+    useComboBoxAccessible();
     auto* combo = new QComboBox(parent);
     combo->setEditable(design.property(DesignProperty::Style) != QLatin1String("dropdownlist"));
     if (design.has(DesignProperty::Items))

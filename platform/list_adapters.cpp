@@ -1,6 +1,5 @@
 #include "platform/list_adapters.h"
 
-#include "platform/combo_box_accessible.h"
 #include "platform/control.h"
 
 #include <QComboBox>
@@ -10,10 +9,7 @@
 
 namespace platform {
 
-ComboAdapter::ComboAdapter(QComboBox* combo) : WidgetAdapter(combo, Surface::TextBase), combo_(combo)
-{
-    useComboBoxAccessible();
-}
+ComboAdapter::ComboAdapter(QComboBox* combo) : WidgetAdapter(combo, Surface::TextBase), combo_(combo) {}
 
 void ComboAdapter::attach(Control& control, ControlSite* site)
 {
