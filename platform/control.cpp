@@ -231,7 +231,8 @@ void Control::updateAccessibleName()
     QWidget* shown = widget();
     if (!shown)
         return;
-    const QList<Control*> labels = accessibleLabels();
+    // An option's label asks the question its group is heard with; the option is its caption.
+    const QList<Control*> labels = kind_ == ControlKind::OptionButton ? QList<Control*>{} : accessibleLabels();
     std::optional<QString> name = adapter_->accessibleName();
     if (labels.size() == 1 && !name)
         name = spokenText(labels.first()->caption());
