@@ -5,7 +5,8 @@
 // 3's counts were heard as "10", "6", "6", "6".
 namespace platform {
 
-// Serves every combo box from now on; calling it again changes nothing.
+// Serves every combo box from now on; calling it again changes nothing. Call it before the first
+// box is made: an interface that Qt made for a box before is kept for that box.
 void useComboBoxAccessible();
 
 } // namespace platform

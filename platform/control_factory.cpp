@@ -74,6 +74,9 @@ std::unique_ptr<ControlAdapter> createTextBox(const DesignControl& design, QWidg
 
 QComboBox* createComboBox(const DesignControl& design, QWidget* parent)
 {
+    // Before the box exists: filling it tells an active reader of the change, and the interface
+    // made for that stays with the box for its whole life.
+    useComboBoxAccessible();
     auto* combo = new QComboBox(parent);
     combo->setEditable(design.property(DesignProperty::Style) != QLatin1String("dropdownlist"));
     if (design.has(DesignProperty::Items))
