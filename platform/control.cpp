@@ -231,8 +231,7 @@ void Control::updateAccessibleName()
     QWidget* shown = widget();
     if (!shown)
         return;
-    // An option's label asks the question its group is heard with; the option is its caption.
-    const QList<Control*> labels = kind_ == ControlKind::OptionButton ? QList<Control*>{} : accessibleLabels();
+    const QList<Control*> labels = accessibleLabels();
     std::optional<QString> name = adapter_->accessibleName();
     // One label names a control that has no name of its own (an option button keeps its caption:
     // its label names the group it is heard in); several labels name a grid's cell or value label

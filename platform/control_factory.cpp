@@ -132,11 +132,7 @@ std::unique_ptr<ControlAdapter> createAdapter(const DesignControl& design, QWidg
         return std::make_unique<ButtonAdapter>(button, design.kind);
     }
     case ControlKind::CheckBox: return std::make_unique<ButtonAdapter>(new QCheckBox(parent), design.kind);
-    case ControlKind::ComboBox:
-        // Before the box exists: an accessibility bridge asks for its interface as it is created,
-        // and keeps the one it got.
-        useComboBoxAccessible();
-        return std::make_unique<ComboAdapter>(createComboBox(design, parent));
+    case ControlKind::ComboBox: return std::make_unique<ComboAdapter>(createComboBox(design, parent));
     case ControlKind::Frame:
         if (bordered(design, true)) {
             auto* group = new QGroupBox(parent);
