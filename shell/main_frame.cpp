@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/load_form_strings.h"
 #include "platform/menu_form.h"
+#include "shell/late_alt_press_filter.h"
 #include "platform/system.h"
 #include "platform/twips.h"
 #include "shell/about_box.h"
@@ -87,6 +88,7 @@ MDIWizard::MDIWizard()
     setCentralWidget(area_);
     menus_ = platform::MenuForm::fromDesign(QStringLiteral("MDIWizard"), menuBar());
     connectMenus();
+    new LateAltPressFilter(this);
 }
 
 MDIWizard::~MDIWizard()
