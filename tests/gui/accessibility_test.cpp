@@ -16,6 +16,15 @@ QAccessibleInterface* accessibleOf(const platform::Control* control)
     return QAccessible::queryAccessibleInterface(control->widget());
 }
 
+// The option of a group that is selected; nullptr when none is.
+platform::Control* selectedOf(const QList<platform::Control*>& options)
+{
+    for (platform::Control* option : options)
+        if (option->value())
+            return option;
+    return nullptr;
+}
+
 class Accessibility : public QuestionPagesTest {};
 
 TEST_F(Accessibility, OptionButtonsAreRadioButtonsThatFollowTheSelection)
@@ -36,10 +45,7 @@ TEST_F(Accessibility, OptionButtonsAreRadioButtonsThatFollowTheSelection)
     }
 
     // The arrow keys move the selection within the group; the page still keeps one selected.
-    platform::Control* selected = nullptr;
-    for (platform::Control* option : options)
-        if (option->value())
-            selected = option;
+    platform::Control* selected = selectedOf(options);
     ASSERT_NE(selected, nullptr);
     selected->setFocus();
     settle();
@@ -116,10 +122,7 @@ TEST_F(Accessibility, OptionGroupsAreHeardWithTheirQuestion)
         EXPECT_EQ(listed, 1);
 
         // The arrow keys move within the group that the screen reader reads.
-        platform::Control* selected = nullptr;
-        for (platform::Control* option : options)
-            if (option->value())
-                selected = option;
+        platform::Control* selected = selectedOf(options);
         ASSERT_NE(selected, nullptr);
         selected->setFocus();
         settle();
