@@ -277,8 +277,9 @@ TEST_P(LinkedPageData, ExampleAnswersCarryTheirFieldsKeysAndPassTheirRulesAsShow
             const core::FieldCheck check = core::checkField(value, static_cast<int>(i));
             EXPECT_TRUE(check.ok) << "line " << i + 1 << ": " << value;
             EXPECT_EQ(check.text, value) << "line " << i + 1 << ": shown otherwise";
-            if (fields[i].maxLength > 0)
+            if (fields[i].maxLength > 0) {
                 EXPECT_LE(static_cast<core::Long>(value.size()), fields[i].maxLength) << "line " << i + 1;
+            }
         }
         EXPECT_TRUE(shown_.texts.empty()) << shown_.texts.front();
     }

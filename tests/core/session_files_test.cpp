@@ -199,8 +199,9 @@ TEST_F(SessionFiles, SavedSessionFilesOfOtherShapes)
             EXPECT_EQ(savedSessionLines(state()), formLines(2)) << "nothing of the file is taken";
         }
         EXPECT_EQ(messages.size(), c.complete ? 0u : 1u);
-        if (!messages.empty())
+        if (!messages.empty()) {
             EXPECT_EQ(messages[0].text, kCorrupt);
+        }
         EXPECT_EQ(readBytes(sessionPath()), c.bytes);
     }
 }
@@ -621,8 +622,9 @@ TEST_F(Finish, FailureBeforeTheAnswersFormIsInPlaceLosesNothing)
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].label, "CreateFile");
         EXPECT_EQ(namesIn(plans.path()), sessionFolderBefore);
-        if (std::filesystem::is_regular_file(sessionPath()))
+        if (std::filesystem::is_regular_file(sessionPath())) {
             EXPECT_EQ(readBytes(sessionPath()), savedSession);
+        }
         for (const auto& [name, bytes] : pages)
             EXPECT_EQ(readBytes(pageFile(name)), bytes) << name;
         EXPECT_EQ(programEnds, 0);

@@ -141,10 +141,12 @@ TEST(DesignLoader, BuildsControlsInDesignOrderWithTheirDesignedState)
         EXPECT_EQ(control->container() ? control->container()->name() : QString(), QString::fromUtf8(e.container));
         EXPECT_EQ(control->tag(), QString::fromUtf8(e.tag));
         EXPECT_EQ(control->caption(), QString::fromUtf8(e.caption));
-        if (!e.twips.isNull())
+        if (!e.twips.isNull()) {
             EXPECT_EQ(control->twips(), e.twips);
-        if (control->container() && control->widget())
+        }
+        if (control->container() && control->widget()) {
             EXPECT_EQ(control->widget()->parentWidget(), control->container()->widget());
+        }
         EXPECT_EQ(page->find(e.name, e.index), control);
         EXPECT_EQ(page->find(QString::fromUtf8(e.name).toUpper(), e.index), control) << "names ignore case";
         EXPECT_EQ(static_cast<const platform::Form&>(*page).find(e.name, e.index), control);

@@ -88,11 +88,13 @@ TEST_F(MainFrameTest, MenusTakeTheirTextsAndStartStates)
     for (const auto& m : menus) {
         platform::Control* menu = item(m.name);
         ASSERT_NE(menu, nullptr) << m.name;
-        if (std::string(m.text) != "-")
+        if (std::string(m.text) != "-") {
             EXPECT_EQ(menu->caption(), QString::fromUtf8(m.text)) << m.name;
+        }
         EXPECT_EQ(menu->action()->isVisible(), m.visible) << m.name;
-        if (m.visible)  // a hidden action also reports itself disabled
+        if (m.visible) {  // a hidden action also reports itself disabled
             EXPECT_EQ(menu->action()->isEnabled(), m.enabled) << m.name;
+        }
     }
     EXPECT_TRUE(item("mnuPrefAuto")->action()->isChecked());
     EXPECT_TRUE(frame.autoCheckQuestions());
@@ -242,7 +244,7 @@ TEST_F(MainFrameTest, PageAccessKeysWorkWhereverTheFocusIs)
         QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &frame;
         QTest::keyClick(receiver, Qt::Key_N, Qt::AltModifier);
         // A button's own access key clicks it after its pressed look has shown.
-        QTest::qWaitFor([this] { return pageOnScreen() == PageId::Question1; }, 1000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return pageOnScreen() == PageId::Question1; }, 1000));
         EXPECT_EQ(pageOnScreen(), PageId::Question1);
         // Question 1's Back is disabled: Alt+B leaves the page where it is.
         QTest::keyClick(&frame, Qt::Key_B, Qt::AltModifier);

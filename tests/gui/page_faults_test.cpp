@@ -83,9 +83,10 @@ TEST_P(PageFaults, GoToTheFatalReportUnderThePagesLabels)
     EXPECT_TRUE(folder.fatalReports().front().startsWith(QString::fromLatin1(c.label) + QLatin1Char('|')))
         << folder.fatalReports().front().toStdString();
     EXPECT_EQ(folder.fatalReports().size(), 1);
-    if (c.fault == Fault::PipeAsAnswerFile)
+    if (c.fault == Fault::PipeAsAnswerFile) {
         EXPECT_TRUE(folder.fatalReports().front().contains(QString::fromStdString(core::pageAnswerFilePath(c.page))))
             << "the report names the file";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -356,8 +356,9 @@ TEST(ProductPageFiles, LinkAndExampleFilesCoverTheLargestGridOfEachWording)
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 tags.insert(fields[i].tag);
                 EXPECT_EQ(fields[i].rule.Format, i < 2 ? "?" : amount) << "line " << i + 1;
-                if (i >= 2)
+                if (i >= 2) {
                     EXPECT_LT(core::leadingNumber(fields[i].rule.MinValue), 0) << "sales may be negative (returns)";
+                }
             }
             EXPECT_EQ(tags.size(), fields.size()) << "every field has a key of its own";
 

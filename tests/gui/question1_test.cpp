@@ -539,8 +539,9 @@ TEST_F(Question1, NamesTheSessionCannotKeepAreRefusedAtBrowse)
             dialogs.expectFileOpen(newSessionChoice(c.title)).expectMessage(c.message);
             press("cmdBrowse");
             EXPECT_EQ(dialogs.messages().size(), 1u);
-            if (!dialogs.messages().empty())
+            if (!dialogs.messages().empty()) {
                 EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+            }
         }
         EXPECT_EQ(core::state().gsSessionFile, sessionPath("Acme.QAW"));
         EXPECT_EQ(text("txtFilePath"), QString::fromStdString(sessionPath("Acme.QAW")));

@@ -198,10 +198,12 @@ TEST_F(ShortPages, Question3aMonthsRunDownThreeColumnsInBothWordings)
             const QRect here = option->twips();
             const QRect columnTop = control("optMonth", p - p % 4)->twips();
             EXPECT_EQ(here.left(), columnTop.left()) << "position " << p << " in the column of " << p - p % 4;
-            if (p % 4 > 0)
+            if (p % 4 > 0) {
                 EXPECT_GT(here.top(), control("optMonth", p - 1)->twips().top()) << "position " << p;
-            if (p >= 4)
+            }
+            if (p >= 4) {
                 EXPECT_GT(here.left(), control("optMonth", p - 4)->twips().left()) << "position " << p;
+            }
         }
         EXPECT_EQ(selectedOption("optMonth"), 0);
         frame.closePage(page());
