@@ -19,7 +19,7 @@ QChartView* chartView(QChart* chart)
 
 } // namespace
 
-PlanChartTabs::PlanChartTabs(const core::Plan& plan, const core::PlanStatements& statements,
+PlanChartTabs::PlanChartTabs(const plan::Plan& plan, const plan::PlanStatements& statements,
                              const std::vector<std::string>& periodHeadings, QWidget* parent)
     : QTabWidget(parent)
 {

@@ -3,7 +3,7 @@
 #include "exit_status.h"
 #include "script_plan.h"
 
-#include "core/plan_csv.h"
+#include "plan/csv.h"
 #include "core/runtime_error.h"
 
 #include <cstdio>
@@ -14,7 +14,7 @@ int runCsvCommand(const std::string& folder, const std::string& answersFile)
     if (!content)
         return exit_status::kNothingWritten;
     try {
-        for (const std::string& path : core::writePlanCsvFiles(content->tables, folder, answersFile))
+        for (const std::string& path : plan::writePlanCsvFiles(content->tables, folder, answersFile))
             std::printf("%s\n", path.c_str());
         return exit_status::afterWriting(*content);
     } catch (const core::RuntimeError& error) {

@@ -117,13 +117,13 @@ double amountAt(const std::vector<double>& amounts, std::size_t period)
     return period < amounts.size() ? amounts[period] : 0;
 }
 
-QString productName(const core::ProductSales& sales, std::size_t index)
+QString productName(const plan::ProductSales& sales, std::size_t index)
 {
     return sales.name.empty() ? QStringLiteral("Product or Service #%1").arg(index + 1)
                               : QString::fromStdString(sales.name);
 }
 
-QString capitalItemName(const core::NamedAmount& item, const QString& unnamed, std::size_t index)
+QString capitalItemName(const plan::NamedAmount& item, const QString& unnamed, std::size_t index)
 {
     return item.name.empty() ? QStringLiteral("%1 %2").arg(unnamed).arg(index + 1)
                              : QString::fromStdString(item.name);
@@ -131,7 +131,7 @@ QString capitalItemName(const core::NamedAmount& item, const QString& unnamed, s
 
 } // namespace
 
-QChart* salesByProductChart(const core::Plan& plan, const std::vector<std::string>& periodHeadings)
+QChart* salesByProductChart(const plan::Plan& plan, const std::vector<std::string>& periodHeadings)
 {
     QChart* chart = newChart(QStringLiteral("Sales by Product"));
     // Up to ten product names: a column beside the bars keeps each name whole, where a row
@@ -144,7 +144,7 @@ QChart* salesByProductChart(const core::Plan& plan, const std::vector<std::strin
     std::vector<double> above(periods, 0);
     std::vector<double> below(periods, 0);
     for (std::size_t product = 0; product < plan.sales.size(); ++product) {
-        const core::ProductSales& sales = plan.sales[product];
+        const plan::ProductSales& sales = plan.sales[product];
         auto* set = new QBarSet(productName(sales, product));
         set->setColor(seriesColour(product));
         set->setBorderColor(Qt::white);
@@ -162,7 +162,7 @@ QChart* salesByProductChart(const core::Plan& plan, const std::vector<std::strin
     return chart;
 }
 
-QChart* cashBalanceChart(const core::PlanStatements& statements,
+QChart* cashBalanceChart(const plan::PlanStatements& statements,
                          const std::vector<std::string>& periodHeadings)
 {
     QChart* chart = newChart(QStringLiteral("Cash Balance"));
@@ -199,7 +199,7 @@ QChart* cashBalanceChart(const core::PlanStatements& statements,
     return chart;
 }
 
-QChart* capitalChart(const core::Plan& plan)
+QChart* capitalChart(const plan::Plan& plan)
 {
     QChart* chart = newChart(QStringLiteral("Sources and Uses of Capital"));
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -212,9 +212,9 @@ QChart* capitalChart(const core::Plan& plan)
     double above[2] = {0, 0};
     double below[2] = {0, 0};
     std::size_t colour = 0;
-    const auto addItems = [&](const std::vector<core::NamedAmount>& items, const QString& unnamed, Bar bar) {
+    const auto addItems = [&](const std::vector<plan::NamedAmount>& items, const QString& unnamed, Bar bar) {
         for (std::size_t index = 0; index < items.size(); ++index) {
-            const core::NamedAmount& item = items[index];
+            const plan::NamedAmount& item = items[index];
             if (item.amount == 0)
                 continue;
             auto* set = new QBarSet(capitalItemName(item, unnamed, index) + QStringLiteral(": ")

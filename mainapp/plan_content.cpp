@@ -2,9 +2,9 @@
 
 #include "plan_charts.h"
 
-#include "core/plan_labels.h"
-#include "core/plan_problem_text.h"
-#include "core/plan_reader.h"
+#include "plan/labels.h"
+#include "plan/problem_text.h"
+#include "plan/reader.h"
 
 #include <QChart>
 #include <QFileInfo>
@@ -47,12 +47,12 @@ PlanContent loadPlanContent(const QString& path)
     content.error = answers.error;
     if (!content.error.isEmpty())
         return content;
-    content.plan = core::readPlan(answers.form);
-    content.statements = core::computeStatements(content.plan);
-    const core::PlanLabels labels = core::loadPlanLabels(content.plan);
-    content.tables = core::planTables(content.plan, content.statements, labels);
+    content.plan = plan::readPlan(answers.form);
+    content.statements = plan::computeStatements(content.plan);
+    const plan::PlanLabels labels = plan::loadPlanLabels(content.plan);
+    content.tables = plan::planTables(content.plan, content.statements, labels);
     content.periodHeadings = labels.periods;
-    for (const std::string& problem : core::describePlanProblems(content.plan, kShownOfEachKind))
+    for (const std::string& problem : plan::describePlanProblems(content.plan, kShownOfEachKind))
         content.problems << QString::fromStdString(problem);
     for (const std::string& problem : labels.problems)
         content.problems << QString::fromStdString(problem) + QStringLiteral("; its rows are named by their place");

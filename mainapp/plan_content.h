@@ -5,9 +5,9 @@
 #include "answers_file.h"
 #include "plan_document.h"
 
-#include "core/plan_model.h"
-#include "core/plan_statements.h"
-#include "core/plan_tables.h"
+#include "plan/model.h"
+#include "plan/statements.h"
+#include "plan/tables.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,9 +17,9 @@
 struct PlanContent {
     QString answersFile;
     QString error;  // why the file could not be read as an answers form; empty when it was
-    core::Plan plan;
-    core::PlanStatements statements;
-    std::vector<core::PlanTable> tables;
+    plan::Plan plan;
+    plan::PlanStatements statements;
+    std::vector<plan::PlanTable> tables;
     std::vector<std::string> periodHeadings;
     // What could not be read, of the form and of the wizard's own label files, one sentence
     // each without its full stop.

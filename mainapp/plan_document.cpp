@@ -1,13 +1,13 @@
 #include "plan_document.h"
 
-#include "core/plan_cell_text.h"
+#include "plan/cell_text.h"
 
 #include <QTextDocument>
 #include <QUrl>
 
 namespace {
 
-using RowKind = core::PlanTableRow::Kind;
+using RowKind = plan::PlanTableRow::Kind;
 
 const QString kInk = QStringLiteral("#1f3a5f");
 const QString kRule = QStringLiteral("#c5d0de");
@@ -22,13 +22,13 @@ QString figureUrl(const PlanFigure& figure)
     return QStringLiteral("chart:%1.png").arg(figure.name);
 }
 
-QString cellHtml(const core::PlanCell& cell, bool total)
+QString cellHtml(const plan::PlanCell& cell, bool total)
 {
-    const bool negative = cell.kind != core::PlanCell::Kind::Text
-        && cell.kind != core::PlanCell::Kind::Empty && cell.value < 0;
+    const bool negative = cell.kind != plan::PlanCell::Kind::Text
+        && cell.kind != plan::PlanCell::Kind::Empty && cell.value < 0;
     // Texts the owner typed read from the left; a result in words ("Yes") stands under the
     // figures like the other results.
-    const bool text = cell.kind == core::PlanCell::Kind::Text && !total;
+    const bool text = cell.kind == plan::PlanCell::Kind::Text && !total;
     QString style = QStringLiteral("padding: 2px 2px;");
     if (negative)
         style += QStringLiteral(" color: #c00000;");
@@ -36,10 +36,10 @@ QString cellHtml(const core::PlanCell& cell, bool total)
         style += QStringLiteral(" font-weight: bold; background-color: #eef2f7;");
     return QStringLiteral("<td align=\"%1\" style=\"%2\">%3</td>")
         .arg(text ? QStringLiteral("left") : QStringLiteral("right"), style,
-             escaped(core::planCellText(cell)));
+             escaped(plan::planCellText(cell)));
 }
 
-QString rowHtml(const core::PlanTableRow& row, int columns)
+QString rowHtml(const plan::PlanTableRow& row, int columns)
 {
     if (row.kind == RowKind::Heading)
         return QStringLiteral("<tr><td colspan=\"%1\" style=\"padding: 6px 6px 2px 6px; font-weight: bold;"
@@ -49,14 +49,14 @@ QString rowHtml(const core::PlanTableRow& row, int columns)
     QString html = QStringLiteral("<tr><td style=\"padding: 2px 6px;%1\">%2</td>")
                        .arg(total ? QStringLiteral(" font-weight: bold; background-color: #eef2f7;") : QString(),
                             escaped(row.label));
-    for (const core::PlanCell& cell : row.cells)
+    for (const plan::PlanCell& cell : row.cells)
         html += cellHtml(cell, total);
     for (auto missing = static_cast<int>(row.cells.size()); missing < columns; ++missing)
         html += QStringLiteral("<td></td>");
     return html + QStringLiteral("</tr>");
 }
 
-QString tableHtml(const core::PlanTable& table)
+QString tableHtml(const plan::PlanTable& table)
 {
     const int columns = static_cast<int>(table.columns.size());
     QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>").arg(kInk, escaped(table.title));
@@ -71,7 +71,7 @@ QString tableHtml(const core::PlanTable& table)
         html += QStringLiteral("<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
                     .arg(figureShare).arg(kInk, escaped(heading));
     html += QStringLiteral("</tr></thead>");
-    for (const core::PlanTableRow& row : table.rows)
+    for (const plan::PlanTableRow& row : table.rows)
         html += rowHtml(row, columns);
     return html + QStringLiteral("</table>");
 }
@@ -95,7 +95,7 @@ QString planDocumentHtml(const PlanDocumentContent& content)
                                   "<p style=\"color: #555555;\">Business Plan</p>")
                        .arg(kInk, content.title.toHtmlEscaped());
     html += problemsHtml(content.problems);
-    for (const core::PlanTable& table : content.tables) {
+    for (const plan::PlanTable& table : content.tables) {
         html += tableHtml(table);
         for (const PlanFigure& figure : content.figures)
             if (figure.afterTable == table.fileName)

@@ -2,7 +2,7 @@
 // The business plan as one document: its title, what could not be read, every table and the
 // charts beside the tables they draw. The plan window shows this document, and printing and
 // the PDF lay out the very same one, so screen and paper never differ.
-#include "core/plan_tables.h"
+#include "plan/tables.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +22,7 @@ struct PlanFigure {
 struct PlanDocumentContent {
     QString title;          // the business's name, or the answers file's name without one
     QStringList problems;   // what could not be read, one sentence each
-    std::vector<core::PlanTable> tables;
+    std::vector<plan::PlanTable> tables;
     std::vector<PlanFigure> figures;
 };
 

@@ -4,7 +4,7 @@
 #include "chart_tabs.h"
 #include "plan_printing.h"
 
-#include "core/plan_csv.h"
+#include "plan/csv.h"
 #include "core/runtime_error.h"
 
 #include <QAction>
@@ -111,7 +111,7 @@ void PlanWindow::exportCsv()
     if (folder.isEmpty())
         return;
     try {
-        const auto written = core::writePlanCsvFiles(content_.tables, folder.toStdString(),
+        const auto written = plan::writePlanCsvFiles(content_.tables, folder.toStdString(),
                                                     content_.answersFile.toStdString());
         tellSaved(QStringLiteral("%1 CSV files were saved in %2.").arg(written.size()).arg(QDir::toNativeSeparators(folder)));
     } catch (const core::RuntimeError& error) {

@@ -4,11 +4,11 @@
 // damaged the form: every amount read is a whole number no page refuses, every row of a table
 // has one cell per column, and the cash of each period carries into the next.
 #include "core/answers_form.h"
-#include "core/plan_labels.h"
-#include "core/plan_problem_text.h"
-#include "core/plan_reader.h"
-#include "core/plan_statements.h"
-#include "core/plan_tables.h"
+#include "plan/labels.h"
+#include "plan/problem_text.h"
+#include "plan/reader.h"
+#include "plan/statements.h"
+#include "plan/tables.h"
 
 #include <cmath>
 #include <cstddef>
@@ -25,7 +25,7 @@ bool sameAmount(double a, double b)
 
 bool readable(double amount)
 {
-    return std::fabs(amount) <= core::kLargestAmount && amount == std::trunc(amount);
+    return std::fabs(amount) <= plan::kLargestAmount && amount == std::trunc(amount);
 }
 
 } // namespace
@@ -34,22 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const core::AnswersForm form = core::parseAnswersForm(bytes);
-    const core::Plan plan = core::readPlan(form);
-    const core::PlanStatements statements = core::computeStatements(plan);
-    const auto tables = core::planTables(plan, statements, core::loadPlanLabels(plan));
-    core::describePlanProblems(plan, 10);
+    const plan::Plan plan = plan::readPlan(form);
+    const plan::PlanStatements statements = plan::computeStatements(plan);
+    const auto tables = plan::planTables(plan, statements, plan::loadPlanLabels(plan));
+    plan::describePlanProblems(plan, 10);
 
-    for (const core::ProductSales& sales : plan.sales)
+    for (const plan::ProductSales& sales : plan.sales)
         for (std::size_t period = 0; period < sales.cash.size(); ++period)
             if (!readable(sales.cash[period]) || !readable(sales.onAccount[period]))
                 __builtin_trap();
 
-    for (const core::PlanTable& table : tables)
-        for (const core::PlanTableRow& row : table.rows)
-            if (row.kind != core::PlanTableRow::Kind::Heading && row.cells.size() != table.columns.size())
+    for (const plan::PlanTable& table : tables)
+        for (const plan::PlanTableRow& row : table.rows)
+            if (row.kind != plan::PlanTableRow::Kind::Heading && row.cells.size() != table.columns.size())
                 __builtin_trap();
     for (std::size_t period = 0; period < statements.cashFlow.size(); ++period) {
-        const core::CashFlowPeriod& cash = statements.cashFlow[period];
+        const plan::CashFlowPeriod& cash = statements.cashFlow[period];
         if (!sameAmount(cash.endingCash, cash.beginningCash + cash.netCashFlow))
             __builtin_trap();
         if (period > 0 && !sameAmount(cash.beginningCash, statements.cashFlow[period - 1].endingCash))

@@ -4,7 +4,7 @@
 #include "mainapp/dollar_axis.h"
 #include "mainapp/plan_charts.h"
 
-#include "core/plan_statements.h"
+#include "plan/statements.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -26,9 +26,9 @@ namespace {
 
 // Two products (the second without a name), three periods, a balance that falls below zero in
 // the second period and stays there, and capital with an unnamed item and an item of 0.
-core::Plan smallPlan()
+plan::Plan smallPlan()
 {
-    core::Plan plan;
+    plan::Plan plan;
     plan.periods = 3;
     plan.sales = {{"Widgets", {500, 100, 800}, {200, 0, 0}},
                   {"", {300, 0, 400}, {0, 0, 100}}};
@@ -108,7 +108,7 @@ TEST(PlanCharts, PeriodLabelsStandUprightOnlyWhenSideBySideTheyWouldBeCutShort)
     const Case cases[] = {{3, "Month", 0}, {7, "Projection", -90}, {12, "Month", -90}, {12, "", 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.periods << " x " << test.heading);
-        core::Plan plan = smallPlan();
+        plan::Plan plan = smallPlan();
         plan.periods = test.periods;
         std::vector<std::string> headings;
         for (int period = 1; period <= test.periods; ++period)
@@ -123,8 +123,8 @@ TEST(PlanCharts, PeriodLabelsStandUprightOnlyWhenSideBySideTheyWouldBeCutShort)
 
 TEST(PlanCharts, CashBalanceFollowsTheEndingCashAndShowsWhereItIsNegative)
 {
-    const core::Plan plan = smallPlan();
-    const core::PlanStatements statements = core::computeStatements(plan);
+    const plan::Plan plan = smallPlan();
+    const plan::PlanStatements statements = plan::computeStatements(plan);
     ASSERT_EQ(statements.cashFlow.size(), 3u);
     ASSERT_LT(statements.cashFlow[1].endingCash, 0);  // the fixture's point
 
@@ -205,8 +205,8 @@ TEST(PlanCharts, DollarAxisHasRoundStepsThatHoldZeroAndTheRange)
 
 TEST(PlanCharts, RenderDrawsEachChartAtTheAskedSizeWithoutAWindow)
 {
-    const core::Plan plan = smallPlan();
-    const core::PlanStatements statements = core::computeStatements(plan);
+    const plan::Plan plan = smallPlan();
+    const plan::PlanStatements statements = plan::computeStatements(plan);
     struct Drawn {
         std::unique_ptr<QChart> chart;
         QColor mustShow;  // a colour only the chart's figures paint
@@ -257,8 +257,8 @@ TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
 
 TEST(PlanCharts, TabsShowTheThreeChartsAndCtrlTabMovesBetweenThem)
 {
-    const core::Plan plan = smallPlan();
-    PlanChartTabs tabs(plan, core::computeStatements(plan), kHeadings);
+    const plan::Plan plan = smallPlan();
+    PlanChartTabs tabs(plan, plan::computeStatements(plan), kHeadings);
     ASSERT_EQ(tabs.count(), 3);
     for (int tab = 0; tab < 3; ++tab) {
         auto* view = qobject_cast<QChartView*>(tabs.widget(tab));

@@ -15,14 +15,14 @@
 
 namespace {
 
-using Cell = core::PlanCell;
-using Row = core::PlanTableRow;
+using Cell = plan::PlanCell;
+using Row = plan::PlanTableRow;
 
 Cell amount(double value) { return {Cell::Kind::Amount, value, ""}; }
 
 PlanDocumentContent cashFlowPlan()
 {
-    core::PlanTable cashFlow{"Cash Flow Statement", "cash_flow.csv", {"Jan 2025", "Feb 2025"}, {}};
+    plan::PlanTable cashFlow{"Cash Flow Statement", "cash_flow.csv", {"Jan 2025", "Feb 2025"}, {}};
     cashFlow.rows = {
         {Row::Kind::Item, "Beginning Cash Balance", {amount(5000), amount(4635)}},
         {Row::Kind::Heading, "Receipts", {}},
@@ -30,7 +30,7 @@ PlanDocumentContent cashFlowPlan()
         {Row::Kind::Total, "Net Cash Flow", {amount(-365), amount(1200)}},
         {Row::Kind::Total, "Ending Cash Balance", {amount(4635), amount(5835)}},
     };
-    core::PlanTable ratios{"Ratios", "ratios.csv", {"Year 1"}, {}};
+    plan::PlanTable ratios{"Ratios", "ratios.csv", {"Year 1"}, {}};
     ratios.rows = {{Row::Kind::Item, "Current Ratio", {Cell{}}}};
     QImage chart(QSize(400, 200), QImage::Format_RGB32);
     chart.fill(Qt::darkBlue);

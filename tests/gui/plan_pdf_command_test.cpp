@@ -7,7 +7,7 @@
 
 #include "mainapp/plan_content.h"
 
-#include "core/plan_cell_text.h"
+#include "plan/cell_text.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ TEST(PlanPdfCommand, TheExamplePlansHoldTheBusinessNameAndTheLastEndingCash)
 
         const PlanContent content = loadPlanContent(QString::fromStdString(form.string()));
         const QString lastEndingCash = QString::fromStdString(
-            core::planCellText({core::PlanCell::Kind::Amount, content.statements.cashFlow.back().endingCash, ""}));
+            plan::planCellText({plan::PlanCell::Kind::Amount, content.statements.cashFlow.back().endingCash, ""}));
         const QString text = pdfText(pdf);
         EXPECT_TRUE(text.contains(QString::fromLatin1(example.businessName))) << text.toStdString();
         // The last figure on the ending cash row is the last period's.

@@ -6,7 +6,7 @@
 
 #include "mainapp/plan_window.h"
 
-#include "core/plan_cell_text.h"
+#include "plan/cell_text.h"
 
 #include "tests/core/file_fixtures.h"
 
@@ -113,7 +113,7 @@ TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
         at = std::max(at, found);
     }
     const double lastEndingCash = window.content().statements.cashFlow.back().endingCash;
-    const QString ending = QString::fromStdString(core::planCellText({core::PlanCell::Kind::Amount, lastEndingCash, ""}));
+    const QString ending = QString::fromStdString(plan::planCellText({plan::PlanCell::Kind::Amount, lastEndingCash, ""}));
     EXPECT_TRUE(text.contains(ending)) << ending.toStdString();
     EXPECT_TRUE(window.windowTitle().startsWith("Harbor Street.QAW - "));
     QTest::qWait(50);
@@ -164,7 +164,7 @@ TEST_F(PlanWindowTest, ExportsEveryStatementAsCsvIntoTheChosenFolder)
     pickFromFileMenu(window, 'c');
 
     ASSERT_FALSE(window.content().tables.empty());
-    for (const core::PlanTable& table : window.content().tables)
+    for (const plan::PlanTable& table : window.content().tables)
         EXPECT_TRUE(QFileInfo::exists(out + "/" + QString::fromStdString(table.fileName))) << table.fileName;
     EXPECT_TRUE(window.statusBar()->currentMessage().contains("statements"));
 }

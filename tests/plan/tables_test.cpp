@@ -1,22 +1,23 @@
-#include "core/plan_reader.h"
-#include "core/plan_tables.h"
+#include "plan/reader.h"
+#include "plan/tables.h"
 #include "core/program_folder.h"
-#include "plan_fixture.h"
+#include "tests/plan/plan_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 using namespace core;
+using namespace plan;
 
-namespace core {
+namespace plan {
 
 void PrintTo(const PlanCell& cell, std::ostream* os)
 {
     *os << "{" << static_cast<int>(cell.kind) << " " << cell.value << " '" << cell.text << "'}";
 }
 
-} // namespace core
+} // namespace plan
 
 namespace {
 

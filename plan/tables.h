@@ -2,14 +2,14 @@
 // The business plan laid out as titled tables of named rows. This one layout is what the CSV
 // files, the plan window, the printout and the PDF show, so they never disagree on a figure,
 // a name or an order.
-#include "core/plan_labels.h"
-#include "core/plan_model.h"
-#include "core/plan_statements.h"
+#include "plan/labels.h"
+#include "plan/model.h"
+#include "plan/statements.h"
 
 #include <string>
 #include <vector>
 
-namespace core {
+namespace plan {
 
 // One cell of a table. Amounts are dollars (shown "$1,635", written 1635 in CSV); a ratio is a
 // plain number shown with two decimals; a percent is stored as a fraction (0.25 shows "25%").
@@ -52,4 +52,4 @@ struct PlanTable {
 std::vector<PlanTable> planTables(const Plan& plan, const PlanStatements& statements,
                                   const PlanLabels& labels);
 
-} // namespace core
+} // namespace plan

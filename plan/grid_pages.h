@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace core {
+namespace plan {
 
 // The most columns a grid page has: twelve months of a new business (an existing business has
 // at most five projection years plus last year and this year).
@@ -38,4 +38,4 @@ const GridPage* gridPage(std::string_view stem);
 // Where each saved cell of a page stands, as (row, column), in the order of its tags.
 std::vector<std::pair<int, int>> cellPlaces(const GridPage& page, bool newBusiness);
 
-} // namespace core
+} // namespace plan

@@ -2,7 +2,7 @@
 // The names a plan's tables give their rows and columns, taken from the wizard's own files so
 // that the plan calls each figure what the page that asked for it called it: the link files
 // of the plan's wording name the rows, the string table names the columns and sections.
-#include "core/plan_model.h"
+#include "plan/model.h"
 
 #include <functional>
 #include <map>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
+namespace plan {
 
 struct PlanLabels {
     // One-line column headings: the periods of the sales and cash-flow pages ("March 2025",
@@ -42,4 +42,4 @@ struct PlanLabels {
 // recorded in the labels' problems.
 PlanLabels loadPlanLabels(const Plan& plan);
 
-} // namespace core
+} // namespace plan

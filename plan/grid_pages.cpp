@@ -1,6 +1,6 @@
-#include "core/plan_grid_pages.h"
+#include "plan/grid_pages.h"
 
-namespace core {
+namespace plan {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::vector<std::pair<int, int>> cellPlaces(const GridPage& page, bool newBusine
     return places;
 }
 
-} // namespace core
+} // namespace plan

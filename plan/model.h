@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace plan {
 
 // What could not be read from the answers form. A plan with problems still holds every figure
 // that could be read; a figure that could not be read counts as 0.
@@ -149,4 +149,4 @@ struct Plan {
     std::map<PlanProblem::Kind, std::size_t> problemsNotKept;  // how many more there were of a kind
 };
 
-} // namespace core
+} // namespace plan

@@ -1,10 +1,10 @@
-#include "core/plan_problem_text.h"
+#include "plan/problem_text.h"
 
 #include "core/shortened_text.h"
 
 #include <array>
 
-namespace core {
+namespace plan {
 
 namespace {
 
@@ -14,12 +14,12 @@ constexpr std::size_t kKinds = static_cast<std::size_t>(Kind::CutShort) + 1;
 
 std::string quoted(const std::string& text)
 {
-    return "\"" + shortenedText(text, kLongestQuotedText) + "\"";
+    return "\"" + core::shortenedText(text, kLongestQuotedText) + "\"";
 }
 
 std::string keyText(const std::string& key)
 {
-    return shortenedText(key, kLongestQuotedText);
+    return core::shortenedText(key, kLongestQuotedText);
 }
 
 // What a "more" sentence calls `count` problems of a kind.
@@ -82,9 +82,9 @@ std::vector<std::string> describePlanProblems(const Plan& plan, std::size_t show
         met[static_cast<std::size_t>(kind)] += count;
     for (std::size_t kind = 0; kind < kKinds; ++kind)
         if (met[kind] > shownOfEachKind)
-            sentences.push_back("and " + countText(met[kind] - shownOfEachKind) + " more "
+            sentences.push_back("and " + core::countText(met[kind] - shownOfEachKind) + " more "
                                 + moreOf(static_cast<Kind>(kind), met[kind] - shownOfEachKind));
     return sentences;
 }
 
-} // namespace core
+} // namespace plan

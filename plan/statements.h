@@ -1,12 +1,12 @@
 #pragma once
 // The statements of a business plan computed from its figures: sales, cash flow by period,
 // balance sheet by year and the ratios an adviser checks first.
-#include "core/plan_model.h"
+#include "plan/model.h"
 
 #include <optional>
 #include <vector>
 
-namespace core {
+namespace plan {
 
 struct SalesTotals {
     std::vector<double> cash;        // per period, all products
@@ -62,4 +62,4 @@ struct PlanStatements {
 
 PlanStatements computeStatements(const Plan& plan);
 
-} // namespace core
+} // namespace plan

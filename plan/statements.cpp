@@ -1,8 +1,8 @@
-#include "core/plan_statements.h"
+#include "plan/statements.h"
 
 #include <cmath>
 
-namespace core {
+namespace plan {
 
 namespace {
 
@@ -136,4 +136,4 @@ PlanStatements computeStatements(const Plan& plan)
     return statements;
 }
 
-} // namespace core
+} // namespace plan

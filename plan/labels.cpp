@@ -1,8 +1,8 @@
-#include "core/plan_labels.h"
+#include "plan/labels.h"
 
 #include "core/link_file.h"
 #include "core/period_columns.h"
-#include "core/plan_grid_pages.h"
+#include "plan/grid_pages.h"
 #include "core/runtime_error.h"
 #include "core/string_numbers.h"
 #include "core/string_table.h"
@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <optional>
 
-namespace core {
+namespace plan {
 
 namespace {
 
-using namespace strings::plan;
+using namespace core::strings::plan;
 
 constexpr int kPlanTexts[] = {
     kExistingBusiness, kNewBusiness,
@@ -75,13 +75,13 @@ std::string oneLine(const std::string& heading, bool yearKnown)
     return period + " (" + date + ")";
 }
 
-std::vector<std::string> headings(const Plan& plan, ColumnLayout layout, int count)
+std::vector<std::string> headings(const Plan& plan, core::ColumnLayout layout, int count)
 {
     const BusinessFacts& business = plan.business;
-    const HeadingDates dates{business.isNew, business.startMonth, business.firstYear};
+    const core::HeadingDates dates{business.isNew, business.startMonth, business.firstYear};
     std::vector<std::string> result;
     for (int column = 0; column < count; ++column)
-        result.push_back(oneLine(columnHeading(layout, dates, column), business.firstYear != 0));
+        result.push_back(oneLine(core::columnHeading(layout, dates, column), business.firstYear != 0));
     return result;
 }
 
@@ -90,14 +90,14 @@ public:
     explicit Loader(const Plan& plan)
         : newBusiness_(plan.business.isNew), customType_(plan.business.type == "Custom")
     {
-        labels_.periods = headings(plan, ColumnLayout::Monthly, plan.periods);
-        labels_.years = headings(plan, ColumnLayout::YearEnd, plan.years);
-        labels_.marketYears = headings(plan, ColumnLayout::ShortYearEnd, plan.marketYears);
-        const int offset = newBusiness_ ? strings::kNewBusinessWording : 0;
+        labels_.periods = headings(plan, core::ColumnLayout::Monthly, plan.periods);
+        labels_.years = headings(plan, core::ColumnLayout::YearEnd, plan.years);
+        labels_.marketYears = headings(plan, core::ColumnLayout::ShortYearEnd, plan.marketYears);
+        const int offset = newBusiness_ ? core::strings::kNewBusinessWording : 0;
         for (const int number : kPlanTexts)
-            labels_.texts[number] = withoutTrailing(loadString(number + offset));
+            labels_.texts[number] = withoutTrailing(core::loadString(number + offset));
         for (int month = 1; month <= 12; ++month)
-            labels_.texts[strings::kMonthNameBase + month] = loadString(strings::kMonthNameBase + month);
+            labels_.texts[core::strings::kMonthNameBase + month] = core::loadString(core::strings::kMonthNameBase + month);
     }
 
     PlanLabels load()
@@ -106,18 +106,18 @@ public:
             readGridPage(page);
         for (const std::string_view stem : kFieldPages)
             if (const auto fields = definitions(stem))
-                for (const FieldDefinition& field : *fields)
+                for (const core::FieldDefinition& field : *fields)
                     labels_.rows[std::string(stem)].push_back(field.label);
         return std::move(labels_);
     }
 
 private:
-    std::optional<std::vector<FieldDefinition>> definitions(std::string_view stem)
+    std::optional<std::vector<core::FieldDefinition>> definitions(std::string_view stem)
     {
-        const std::string path = linkFilePath("q" + std::string(stem), newBusiness_);
+        const std::string path = core::linkFilePath("q" + std::string(stem), newBusiness_);
         try {
-            return readLinkFile(path, customType_);
-        } catch (const RuntimeError& error) {
+            return core::readLinkFile(path, customType_);
+        } catch (const core::RuntimeError& error) {
             labels_.problems.push_back(error.what());
             return std::nullopt;
         }
@@ -142,7 +142,7 @@ private:
                 rows[static_cast<std::size_t>(row.row)] = labels_.text(row.number);
         for (std::size_t row = 0; row < rows.size(); ++row)
             if (rows[row].empty())
-                labels_.problems.push_back(linkFilePath("q" + std::string(page.stem), newBusiness_)
+                labels_.problems.push_back(core::linkFilePath("q" + std::string(page.stem), newBusiness_)
                                            + ": no field names row " + std::to_string(row + 1));
     }
 
@@ -173,4 +173,4 @@ PlanLabels loadPlanLabels(const Plan& plan)
     return Loader(plan).load();
 }
 
-} // namespace core
+} // namespace plan

@@ -1,13 +1,14 @@
-#include "core/plan_labels.h"
+#include "plan/labels.h"
 #include "core/program_folder.h"
 #include "core/string_numbers.h"
-#include "file_fixtures.h"
+#include "tests/core/file_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 using namespace core;
+using namespace plan;
 namespace fs = std::filesystem;
 
 namespace {

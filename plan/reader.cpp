@@ -1,9 +1,9 @@
-#include "core/plan_reader.h"
+#include "plan/reader.h"
 
 #include "core/ascii_text.h"
 #include "core/numbers.h"
 #include "core/period_columns.h"
-#include "core/plan_grid_pages.h"
+#include "plan/grid_pages.h"
 #include "core/shortened_text.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <set>
 
-namespace core {
+namespace plan {
 
 namespace {
 
@@ -45,7 +45,7 @@ bool isKnownField(std::string_view stem, std::string_view field)
     if (const auto fixed = kFixedPages.find(stem); fixed != kFixedPages.end())
         return std::find(fixed->second.begin(), fixed->second.end(), field) != fixed->second.end();
     return gridPage(stem) && !field.empty()
-        && std::all_of(field.begin(), field.end(), [](char c) { return isDigit(c); })
+        && std::all_of(field.begin(), field.end(), [](char c) { return core::isDigit(c); })
         && field.front() != '0' && field.size() <= 4;
 }
 
@@ -73,11 +73,11 @@ struct Grid {
 
 class Reader {
 public:
-    explicit Reader(const std::vector<AnswerBlock>& blocks)
+    explicit Reader(const std::vector<core::AnswerBlock>& blocks)
     {
-        for (const AnswerBlock& block : blocks) {
+        for (const core::AnswerBlock& block : blocks) {
             notePage(block.caption);
-            for (const Answer& answer : block.answers)
+            for (const core::Answer& answer : block.answers)
                 take(block.caption, answer);
         }
     }
@@ -87,9 +87,9 @@ public:
         readBusiness();
         for (const GridPage& page : gridPages())
             grids_[std::string(page.stem)] = readGrid(page);
-        plan_.periods = expectedColumns(ColumnLayout::Monthly);
-        plan_.years = expectedColumns(ColumnLayout::YearEnd);
-        plan_.marketYears = expectedColumns(ColumnLayout::ShortYearEnd);
+        plan_.periods = expectedColumns(core::ColumnLayout::Monthly);
+        plan_.years = expectedColumns(core::ColumnLayout::YearEnd);
+        plan_.marketYears = expectedColumns(core::ColumnLayout::ShortYearEnd);
         for (const std::string& stem : kMonthlyPages)
             plan_.periods = std::max(plan_.periods, grids_[stem].columns);
         for (const std::string& stem : kYearEndPages)
@@ -107,7 +107,7 @@ public:
     }
 
 private:
-    void take(const std::string& caption, const Answer& answer)
+    void take(const std::string& caption, const core::Answer& answer)
     {
         constexpr std::string_view prefix = "[FIELD";
         const std::string_view key = answer.key;
@@ -150,7 +150,7 @@ private:
         if (++problemsOfKind_[kind] > kProblemsKeptOfEachKind)
             ++plan_.problemsNotKept[kind];
         else
-            plan_.problems.push_back({kind, shortenedText(block, kLongestText), std::string(key), std::string(value)});
+            plan_.problems.push_back({kind, core::shortenedText(block, kLongestText), std::string(key), std::string(value)});
     }
 
     bool has(const std::string& stem) const
@@ -176,7 +176,7 @@ private:
     std::string text(const std::string& stem, const std::string& field) const
     {
         const Entry* found = entry(stem, field);
-        return found ? shortenedText(found->value, kLongestText) : std::string();
+        return found ? core::shortenedText(found->value, kLongestText) : std::string();
     }
 
     // The number a value reads as; nothing for a value too long to be a figure.
@@ -184,7 +184,7 @@ private:
     {
         if (value.size() > kLongestFigureText)
             return std::nullopt;
-        return parseNumber(value);
+        return core::parseNumber(value);
     }
 
     // An amount in whole dollars (or a count): an empty value is 0; a value that is not a
@@ -262,12 +262,12 @@ private:
 
     // The columns a page of the layout has for the plan's dimensions; 0 when Question 1 or 3
     // is missing (a new business plans its first year by month without Question 3).
-    int expectedColumns(ColumnLayout layout) const
+    int expectedColumns(core::ColumnLayout layout) const
     {
-        const bool monthsOfANewBusiness = layout == ColumnLayout::Monthly && plan_.business.isNew;
+        const bool monthsOfANewBusiness = layout == core::ColumnLayout::Monthly && plan_.business.isNew;
         if (!has("1") || (!monthsOfANewBusiness && !has("3")))
             return 0;
-        return columnCount(layout, plan_.business.isNew, plan_.business.yearsOfProjection);
+        return core::columnCount(layout, plan_.business.isNew, plan_.business.yearsOfProjection);
     }
 
     // The columns a grid page has for the dimensions Questions 1 and 3 give; without them
@@ -275,18 +275,18 @@ private:
     // the most any page has.
     int columnsOf(std::string_view stem) const
     {
-        const auto known = [this](ColumnLayout layout) {
-            const bool monthsOfANewBusiness = layout == ColumnLayout::Monthly && plan_.business.isNew;
+        const auto known = [this](core::ColumnLayout layout) {
+            const bool monthsOfANewBusiness = layout == core::ColumnLayout::Monthly && plan_.business.isNew;
             const bool dimensionsGiven = has("1") && (monthsOfANewBusiness
                                                       || (has("3") && plan_.business.yearsOfProjection > 0));
             return dimensionsGiven ? expectedColumns(layout) : kMaxGridColumns;
         };
         if (kMonthlyPages.count(stem))
-            return known(ColumnLayout::Monthly);
+            return known(core::ColumnLayout::Monthly);
         if (kYearEndPages.count(stem))
-            return known(ColumnLayout::YearEnd);
+            return known(core::ColumnLayout::YearEnd);
         if (kShortYearEndPages.count(stem))
-            return known(ColumnLayout::ShortYearEnd);
+            return known(core::ColumnLayout::ShortYearEnd);
         return kMaxGridColumns;
     }
 
@@ -302,7 +302,7 @@ private:
         for (const auto& [field, entry] : page->second) {
             const auto tag = static_cast<std::size_t>(std::stoi(field));
             if (tag <= grid.names.size()) {
-                grid.names[tag - 1] = shortenedText(entry.value, kLongestText);
+                grid.names[tag - 1] = core::shortenedText(entry.value, kLongestText);
             } else if (tag - grid.names.size() <= places.size()) {
                 const auto [row, column] = places[tag - grid.names.size() - 1];
                 if (column >= columns) {
@@ -515,20 +515,20 @@ private:
 
 } // namespace
 
-Plan readPlan(const std::vector<AnswerBlock>& blocks)
+Plan readPlan(const std::vector<core::AnswerBlock>& blocks)
 {
     return Reader(blocks).read();
 }
 
-Plan readPlan(const AnswersForm& form)
+Plan readPlan(const core::AnswersForm& form)
 {
     Plan plan = readPlan(form.blocks);
     if (!form.cutLastLine.empty())
         plan.problems.push_back({PlanProblem::Kind::CutShort,
                                  form.blocks.empty() ? std::string()
-                                                     : shortenedText(form.blocks.back().caption, kLongestText),
+                                                     : core::shortenedText(form.blocks.back().caption, kLongestText),
                                  "", form.cutLastLine});
     return plan;
 }
 
-} // namespace core
+} // namespace plan

@@ -1,15 +1,15 @@
 // Cells of the plan's tables read as the wizard shows figures: currency without cents, counts
 // with thousands separators, ratios to the hundredth, percents whole.
-#include "core/plan_cell_text.h"
+#include "plan/cell_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Kind = core::PlanCell::Kind;
+using Kind = plan::PlanCell::Kind;
 
 struct CellCase {
-    core::PlanCell cell;
+    plan::PlanCell cell;
     const char* text;
 };
 
@@ -30,7 +30,7 @@ TEST(PlanCellText, EachKindReadsAsTheWizardShowsIt)
         {{Kind::Empty, 42, ""}, ""},
     };
     for (const CellCase& c : cases)
-        EXPECT_EQ(core::planCellText(c.cell), c.text) << c.text;
+        EXPECT_EQ(plan::planCellText(c.cell), c.text) << c.text;
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #pragma once
 // What the owner is told about a part of the answers form that the plan could not read.
-#include "core/plan_model.h"
+#include "plan/model.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace core {
+namespace plan {
 
-// Keys and values are quoted up to this many characters (shortenedText).
+// Keys and values are quoted up to this many characters (core::shortenedText).
 inline constexpr std::size_t kLongestQuotedText = 60;
 
 // One sentence without its final full stop, naming the page, the key and the value:
@@ -21,4 +21,4 @@ std::string describePlanProblem(const PlanProblem& problem);
 // "and 108,990 more unknown keys".
 std::vector<std::string> describePlanProblems(const Plan& plan, std::size_t shownOfEachKind);
 
-} // namespace core
+} // namespace plan

@@ -1,7 +1,7 @@
-#include "core/plan_grid_pages.h"
-#include "core/plan_reader.h"
-#include "core/plan_statements.h"
-#include "plan_fixture.h"
+#include "plan/grid_pages.h"
+#include "plan/reader.h"
+#include "plan/statements.h"
+#include "tests/plan/plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 using namespace core;
+using namespace plan;
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "core/plan_problem_text.h"
+#include "plan/problem_text.h"
 #include "core/shortened_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace core;
+using namespace plan;
 
 namespace {
 

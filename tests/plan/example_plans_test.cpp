@@ -1,15 +1,16 @@
 // The example answers shipped with the wizard, read as the main planning application reads a
 // finished session: each wording's pages must make one plan whose statements agree.
 #include "core/period_columns.h"
-#include "core/plan_reader.h"
-#include "core/plan_statements.h"
-#include "plan_fixture.h"
+#include "plan/reader.h"
+#include "plan/statements.h"
+#include "tests/plan/plan_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace core;
+using namespace plan;
 
 namespace {
 

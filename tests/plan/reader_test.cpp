@@ -1,6 +1,6 @@
-#include "core/plan_reader.h"
+#include "plan/reader.h"
 #include "core/text_file.h"
-#include "plan_fixture.h"
+#include "tests/plan/plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,10 @@
 #include <ostream>
 
 using namespace core;
+using namespace plan;
 namespace fs = std::filesystem;
 
-namespace core {
+namespace plan {
 
 void PrintTo(const PlanProblem& problem, std::ostream* os)
 {
@@ -19,7 +20,7 @@ void PrintTo(const PlanProblem& problem, std::ostream* os)
         << "=" << problem.value << "}";
 }
 
-} // namespace core
+} // namespace plan
 
 namespace {
 

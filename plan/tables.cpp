@@ -1,4 +1,4 @@
-#include "core/plan_tables.h"
+#include "plan/tables.h"
 
 #include "core/string_numbers.h"
 
@@ -7,11 +7,11 @@
 #include <iterator>
 #include <optional>
 
-namespace core {
+namespace plan {
 
 namespace {
 
-using namespace strings::plan;
+using namespace core::strings::plan;
 using Kind = PlanTableRow::Kind;
 
 PlanCell amountCell(double value) { return {PlanCell::Kind::Amount, value, {}}; }
@@ -123,7 +123,7 @@ private:
         const BusinessFacts& facts = plan_.business;
         const auto number = [](int value) { return value ? std::to_string(value) : std::string(); };
         const auto month = [this](int value) {
-            return value >= 1 && value <= 12 ? labels_.text(strings::kMonthNameBase + value) : std::string();
+            return value >= 1 && value <= 12 ? labels_.text(core::strings::kMonthNameBase + value) : std::string();
         };
         Table table("The Business", "business.csv", {""});
         table.item("Name of the Business", {textCell(facts.name)});
@@ -347,4 +347,4 @@ std::vector<PlanTable> planTables(const Plan& plan, const PlanStatements& statem
     return Builder(plan, statements, labels).build();
 }
 
-} // namespace core
+} // namespace plan

@@ -2,12 +2,12 @@
 // The tables of a plan as CSV files a spreadsheet opens: one file per table, UTF-8, lines
 // ended by CR LF, amounts and ratios as plain numbers (no "$", no thousands separators, a
 // percent as its number of percent) so the spreadsheet can compute with them.
-#include "core/plan_tables.h"
+#include "plan/tables.h"
 
 #include <string>
 #include <vector>
 
-namespace core {
+namespace plan {
 
 struct CsvFile {
     std::string name;  // the table's file name: "cash_flow.csv"
@@ -26,9 +26,9 @@ std::vector<CsvFile> planCsvFiles(const std::vector<PlanTable>& tables);
 // name is replaced, a symbolic link too (the file it leads to is not touched); see
 // core/output_files.h. Returns the paths written. Throws core::RuntimeError, naming the file or
 // the folder and the reason, when `folder` is not a folder or cannot be made, when it or one of
-// the files is `answersFile` itself (see refuseTheAnswersFile), or when a file cannot be
+// the files is `answersFile` itself (see core::refuseTheAnswersFile), or when a file cannot be
 // written.
 std::vector<std::string> writePlanCsvFiles(const std::vector<PlanTable>& tables,
                                            const std::string& folder, const std::string& answersFile);
 
-} // namespace core
+} // namespace plan

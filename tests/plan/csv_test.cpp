@@ -1,11 +1,11 @@
-#include "core/plan_csv.h"
-#include "core/plan_reader.h"
+#include "plan/csv.h"
+#include "plan/reader.h"
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/string_numbers.h"
 #include "core/text_file.h"
-#include "file_fixtures.h"
-#include "plan_fixture.h"
+#include "tests/core/file_fixtures.h"
+#include "tests/plan/plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <optional>
 
 using namespace core;
+using namespace plan;
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/plan_csv.h"
+#include "plan/csv.h"
 
 #include "core/output_files.h"
 #include "core/runtime_error.h"
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace core {
+namespace plan {
 
 namespace {
 
@@ -86,34 +86,34 @@ std::vector<CsvFile> planCsvFiles(const std::vector<PlanTable>& tables)
 std::vector<std::string> writePlanCsvFiles(const std::vector<PlanTable>& tables,
                                            const std::string& folder, const std::string& answersFile)
 {
-    refuseTheAnswersFile(folder, answersFile);
+    core::refuseTheAnswersFile(folder, answersFile);
     struct stat st {};
     const bool there = ::stat(folder.c_str(), &st) == 0;
     if (there && !S_ISDIR(st.st_mode))
-        throw RuntimeError(ErrorNumber::PathNotFound, "The output folder \"" + folder + "\" is not a folder.");
+        throw core::RuntimeError(core::ErrorNumber::PathNotFound, "The output folder \"" + folder + "\" is not a folder.");
     const bool madeHere = !there;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw RuntimeError(ErrorNumber::PathNotFound,
+        throw core::RuntimeError(core::ErrorNumber::PathNotFound,
                            "The folder \"" + folder + "\" cannot be made: " + error.message());
     const std::vector<CsvFile> files = planCsvFiles(tables);
     std::vector<std::string> paths;
     for (const CsvFile& file : files) {
         paths.push_back((std::filesystem::path(folder) / file.name).string());
-        refuseTheAnswersFile(paths.back(), answersFile);
+        core::refuseTheAnswersFile(paths.back(), answersFile);
     }
     // Every file is written and on the disk before the first one takes its place, so a failure
     // on the way leaves the folder as it was.
     try {
-        std::vector<OutputFile> outputs;
+        std::vector<core::OutputFile> outputs;
         for (std::size_t i = 0; i < files.size(); ++i) {
             outputs.emplace_back(paths[i]);
             outputs.back().write(files[i].text);
             outputs.back().finish();
         }
-        putInPlace(outputs);
-    } catch (const RuntimeError&) {
+        core::putInPlace(outputs);
+    } catch (const core::RuntimeError&) {
         if (madeHere)
             ::rmdir(folder.c_str());
         throw;
@@ -121,4 +121,4 @@ std::vector<std::string> writePlanCsvFiles(const std::vector<PlanTable>& tables,
     return paths;
 }
 
-} // namespace core
+} // namespace plan

@@ -1,20 +1,20 @@
-#include "core/plan_cell_text.h"
+#include "plan/cell_text.h"
 
 #include "core/numbers.h"
 
-namespace core {
+namespace plan {
 
 std::string planCellText(const PlanCell& cell)
 {
     switch (cell.kind) {
     case PlanCell::Kind::Amount:
-        return formatNumber(cell.value, "$#,#0;-$#,#0");
+        return core::formatNumber(cell.value, "$#,#0;-$#,#0");
     case PlanCell::Kind::Count:
-        return formatNumber(cell.value, "#,#0;-#,#0");
+        return core::formatNumber(cell.value, "#,#0;-#,#0");
     case PlanCell::Kind::Ratio:
-        return formatNumber(cell.value, "#,#0.00;-#,#0.00");
+        return core::formatNumber(cell.value, "#,#0.00;-#,#0.00");
     case PlanCell::Kind::Percent:
-        return formatNumber(cell.value, "0%;-0%");
+        return core::formatNumber(cell.value, "0%;-0%");
     case PlanCell::Kind::Text:
         return cell.text;
     case PlanCell::Kind::Empty:
@@ -23,4 +23,4 @@ std::string planCellText(const PlanCell& cell)
     return {};
 }
 
-} // namespace core
+} // namespace plan
