@@ -2,10 +2,10 @@
 
 #include "core/link_file.h"
 #include "core/period_columns.h"
-#include "plan/grid_pages.h"
 #include "core/runtime_error.h"
 #include "core/string_numbers.h"
 #include "core/string_table.h"
+#include "plan/grid_pages.h"
 
 #include <algorithm>
 #include <optional>

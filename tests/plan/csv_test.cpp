@@ -1,9 +1,9 @@
-#include "plan/csv.h"
-#include "plan/reader.h"
 #include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/string_numbers.h"
 #include "core/text_file.h"
+#include "plan/csv.h"
+#include "plan/reader.h"
 #include "tests/core/file_fixtures.h"
 #include "tests/plan/plan_fixture.h"
 

@@ -1,6 +1,6 @@
+#include "core/program_folder.h"
 #include "plan/reader.h"
 #include "plan/tables.h"
-#include "core/program_folder.h"
 #include "tests/plan/plan_fixture.h"
 
 #include <gtest/gtest.h>
