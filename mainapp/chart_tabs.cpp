@@ -1,8 +1,10 @@
-#include "chart_tabs.h"
+#include "mainapp/chart_tabs.h"
 
-#include "plan_charts.h"
+#include "mainapp/plan_charts.h"
 
 #include <QChartView>
+
+namespace mainapp {
 
 namespace {
 
@@ -27,3 +29,5 @@ PlanChartTabs::PlanChartTabs(const plan::Plan& plan, const plan::PlanStatements&
     addTab(chartView(cashBalanceChart(statements, periodHeadings)), QStringLiteral("Cash Balance"));
     addTab(chartView(capitalChart(plan)), QStringLiteral("Sources and Uses of Capital"));
 }
+
+} // namespace mainapp

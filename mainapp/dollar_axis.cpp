@@ -1,9 +1,11 @@
-#include "dollar_axis.h"
+#include "mainapp/dollar_axis.h"
 
 #include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace mainapp {
 
 namespace {
 
@@ -43,3 +45,5 @@ QCategoryAxis* dollarAxis(double low, double high)
     axis->setRange(first, first + static_cast<double>(steps) * step);
     return axis;
 }
+
+} // namespace mainapp

@@ -2,6 +2,8 @@
 // Which window the main planning application opens for the arguments it was started with.
 #include "core/main_application.h"
 
+namespace mainapp {
+
 enum class FirstWindow {
     Home,  // the main window that offers to start the Q&A Wizard
     Plan,  // the plan of a finished answers form (or, for "-q", why the file is not one)
@@ -12,3 +14,5 @@ enum class FirstWindow {
 // answers form and the home window otherwise (a kept session, a missing file). A FILE without
 // a switch is told apart by its first line (see core::switchForOpenedFile).
 FirstWindow firstWindowFor(const core::MainApplicationRequest& request);
+
+} // namespace mainapp

@@ -4,13 +4,13 @@
 // opened from the file manager) is shown as a plan when it is an answers form, and offered to
 // the wizard when it is a kept session. "--csv FOLDER FILE" and "--pdf PDF_FILE FILE" write
 // the plan as CSV files or as a PDF without a window; "--help" says how, with the exit statuses.
-#include "application_title.h"
-#include "csv_command.h"
-#include "exit_status.h"
-#include "first_window.h"
-#include "home_window.h"
-#include "pdf_command.h"
-#include "plan_window.h"
+#include "mainapp/application_title.h"
+#include "mainapp/csv_command.h"
+#include "mainapp/exit_status.h"
+#include "mainapp/first_window.h"
+#include "mainapp/home_window.h"
+#include "mainapp/pdf_command.h"
+#include "mainapp/plan_window.h"
 
 #include "core/display_check.h"
 #include "core/main_application.h"
@@ -75,16 +75,16 @@ int main(int argc, char* argv[])
     if (argc >= 2 && std::string(argv[1]) == "--csv") {
         if (argc != 4) {
             std::fprintf(stderr, "Usage: QUORVAPP.EXE --csv FOLDER ANSWERS_FILE\n");
-            return exit_status::kBadArguments;
+            return mainapp::exit_status::kBadArguments;
         }
-        return runCsvCommand(argv[2], argv[3]);
+        return mainapp::runCsvCommand(argv[2], argv[3]);
     }
     const bool pdfCommand = argc >= 2 && std::string(argv[1]) == "--pdf";
     std::optional<core::MainApplicationRequest> request;
     if (pdfCommand) {
         if (argc != 4) {
             std::fprintf(stderr, "Usage: QUORVAPP.EXE --pdf PDF_FILE ANSWERS_FILE\n");
-            return exit_status::kBadArguments;
+            return mainapp::exit_status::kBadArguments;
         }
         // The charts are drawn by widgets; a script without a display draws them offscreen.
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -101,29 +101,29 @@ int main(int argc, char* argv[])
         request = core::parseMainApplicationArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (!request) {
             std::fputs(kUsage, stderr);
-            return exit_status::kBadArguments;
+            return mainapp::exit_status::kBadArguments;
         }
         if (!core::requireGraphicalDisplay("QUORVAPP.EXE"))
-            return exit_status::kNothingWritten;
+            return mainapp::exit_status::kNothingWritten;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(applicationTitle());
+    QApplication::setApplicationName(mainapp::applicationTitle());
     // The menu entry's name, so a desktop shows this window with the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvex-planner"));
     QApplication::setWindowIcon(programIcon());
     if (pdfCommand)
-        return runPdfCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return mainapp::runPdfCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     const QString file = QString::fromStdString(request->sessionFile);
-    if (firstWindowFor(*request) == FirstWindow::Home) {
-        HomeWindow home(file);
+    if (mainapp::firstWindowFor(*request) == mainapp::FirstWindow::Home) {
+        mainapp::HomeWindow home(file);
         home.show();
         return app.exec();
     }
 
-    PlanWindow plan(file);
+    mainapp::PlanWindow plan(file);
     plan.show();
     if (!plan.content().error.isEmpty())
-        QMessageBox::warning(&plan, applicationTitle(), plan.content().error);
+        QMessageBox::warning(&plan, mainapp::applicationTitle(), plan.content().error);
     return app.exec();
 }

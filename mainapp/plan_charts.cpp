@@ -1,6 +1,6 @@
-#include "plan_charts.h"
+#include "mainapp/plan_charts.h"
 
-#include "dollar_axis.h"
+#include "mainapp/dollar_axis.h"
 
 #include "core/numbers.h"
 
@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace mainapp {
 
 namespace {
 
@@ -282,3 +284,5 @@ QImage renderChart(QChart* chart, QSize size)
     paintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
+
+} // namespace mainapp

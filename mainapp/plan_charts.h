@@ -16,6 +16,8 @@
 
 class QPainter;
 
+namespace mainapp {
+
 // Sales of each product per period as stacked bars, one set per product under its name in the
 // plan ("Product or Service #N" when it has none); `periodHeadings` name the periods.
 QChart* salesByProductChart(const plan::Plan& plan, const std::vector<std::string>& periodHeadings);
@@ -39,3 +41,5 @@ void paintChart(QChart* chart, QPainter& painter, const QRectF& target);
 
 // The chart drawn on white in an image of `size` pixels.
 QImage renderChart(QChart* chart, QSize size);
+
+} // namespace mainapp

@@ -1,6 +1,6 @@
-#include "plan_content.h"
+#include "mainapp/plan_content.h"
 
-#include "plan_charts.h"
+#include "mainapp/plan_charts.h"
 
 #include "plan/labels.h"
 #include "plan/problem_text.h"
@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <memory>
+
+namespace mainapp {
 
 namespace {
 
@@ -78,3 +80,5 @@ PlanDocumentContent planDocumentContent(const PlanContent& content, qreal device
     };
     return document;
 }
+
+} // namespace mainapp

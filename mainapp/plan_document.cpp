@@ -1,9 +1,11 @@
-#include "plan_document.h"
+#include "mainapp/plan_document.h"
 
 #include "plan/cell_text.h"
 
 #include <QTextDocument>
 #include <QUrl>
+
+namespace mainapp {
 
 namespace {
 
@@ -112,3 +114,5 @@ void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& conten
         document.addResource(QTextDocument::ImageResource, QUrl(figureUrl(figure)), figure.image);
     document.setHtml(planDocumentHtml(content));
 }
+
+} // namespace mainapp

@@ -1,8 +1,8 @@
-#include "plan_window.h"
+#include "mainapp/plan_window.h"
 
-#include "application_title.h"
-#include "chart_tabs.h"
-#include "plan_printing.h"
+#include "mainapp/application_title.h"
+#include "mainapp/chart_tabs.h"
+#include "mainapp/plan_printing.h"
 
 #include "plan/csv.h"
 #include "core/runtime_error.h"
@@ -16,6 +16,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+
+namespace mainapp {
 
 PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
     : QMainWindow(parent), content_(loadPlanContent(answersFile)), view_(new QTextBrowser)
@@ -124,3 +126,5 @@ void PlanWindow::print()
     if (const QString error = printPlanWithDialog(content_, this); !error.isEmpty())
         tellFailed(error);
 }
+
+} // namespace mainapp

@@ -37,7 +37,7 @@ TEST(PlanPdfCommand, TheExamplePlansHoldTheBusinessNameAndTheLastEndingCash)
         EXPECT_EQ(run.err, QString());
         EXPECT_EQ(run.out.trimmed(), pdf);
 
-        const PlanContent content = loadPlanContent(QString::fromStdString(form.string()));
+        const mainapp::PlanContent content = mainapp::loadPlanContent(QString::fromStdString(form.string()));
         const QString lastEndingCash = QString::fromStdString(
             plan::planCellText({plan::PlanCell::Kind::Amount, content.statements.cashFlow.back().endingCash, ""}));
         const QString text = pdfText(pdf);
