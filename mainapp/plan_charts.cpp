@@ -1,6 +1,7 @@
 #include "mainapp/plan_charts.h"
 
 #include "mainapp/dollar_axis.h"
+#include "mainapp/window_style.h"
 
 #include "core/numbers.h"
 
@@ -30,8 +31,6 @@ const QColor kSeriesColours[] = {QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x
                                  QColor(0xcc, 0x79, 0xa7), QColor(0x56, 0xb4, 0xe9),
                                  QColor(0x8c, 0x6d, 0x31), QColor(0x59, 0x59, 0x59),
                                  QColor(0xf0, 0xe4, 0x42), QColor(0x7b, 0x3f, 0x9e)};
-const QColor kTitleColour(0x1f, 0x3a, 0x5f);  // the plan window's headings
-const QColor kNegativeColour(0xc0, 0x00, 0x00);  // the plan window's negative figures
 constexpr double kScreenDpi = 96;
 // The width that the period labels share side by side in the smallest chart drawn (a third of a
 // page, or a window beside a legend); labels that need more are turned to fit.
@@ -60,7 +59,7 @@ QChart* newChart(const QString& title)
     titleFont.setPointSizeF(14);
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
-    chart->setTitleBrush(kTitleColour);
+    chart->setTitleBrush(QColor::fromString(windowstyle::headingInk()));
     QFont legendFont = chart->legend()->font();
     legendFont.setPointSizeF(10);
     chart->legend()->setFont(legendFont);
@@ -181,7 +180,7 @@ QChart* cashBalanceChart(const plan::PlanStatements& statements,
         balance->append(static_cast<double>(period), cash);
         if (cash < 0)
             balance->setPointConfiguration(static_cast<int>(period), QXYSeries::PointConfiguration::Color,
-                                           kNegativeColour);
+                                           QColor::fromString(windowstyle::warningInk()));
         low = std::min(low, cash);
         high = std::max(high, cash);
     }
