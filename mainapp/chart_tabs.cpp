@@ -4,13 +4,16 @@
 
 #include <QChartView>
 
+#include <memory>
+
 namespace mainapp {
 
 namespace {
 
-QChartView* chartView(QChart* chart)
+// A view of `chart`, which owns the chart from then on; the tab it is added to owns the view.
+QChartView* chartView(std::unique_ptr<QChart> chart)
 {
-    auto* view = new QChartView(chart);  // the view owns the chart
+    auto* view = new QChartView(chart.release());
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Qt::white);  // round the chart's white, not a grey frame
     view->setMinimumSize(480, 320);

@@ -25,9 +25,8 @@ constexpr QSize kChartSize(860, 400);
 
 // A chart drawn as a picture of kChartSize at `devicePixelRatio`: its text keeps the size it has
 // on screen, drawn sharper on paper.
-QImage chartPicture(QChart* made, qreal devicePixelRatio)
+QImage chartPicture(const std::unique_ptr<QChart>& chart, qreal devicePixelRatio)
 {
-    const std::unique_ptr<QChart> chart(made);
     QImage image(kChartSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMeter = static_cast<int>(std::lround(96 * devicePixelRatio / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
