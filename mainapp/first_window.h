@@ -1,6 +1,6 @@
 #pragma once
 // Which window the main planning application opens for the arguments it was started with.
-#include "core/main_application.h"
+#include "core/main_application_arguments.h"
 
 namespace mainapp {
 
