@@ -18,9 +18,9 @@ namespace core {
 // opened from the file manager) is taken whole, switchGiven false: what it holds decides, see
 // switchForOpenedFile. Nothing for any other switch.
 struct MainApplicationRequest {
-    MainApplicationSwitch which = MainApplicationSwitch::NoAnswers;
-    std::string sessionFile;
-    bool switchGiven = true;
+    MainApplicationSwitch which = MainApplicationSwitch::NoAnswers;  // "-q": Answers; "-ns", no switch: NoAnswers
+    std::string sessionFile;  // the file named, its words joined again; empty when none was named
+    bool switchGiven = true;  // false for a file opened without a switch
 };
 std::optional<MainApplicationRequest> parseMainApplicationArguments(const std::vector<std::string>& args);
 
