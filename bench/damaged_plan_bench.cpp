@@ -55,14 +55,14 @@ std::string damagedPlanBytes(std::string bytes)
 double readAndRender(const QString& path)
 {
     const auto start = Clock::now();
-    const PlanContent content = loadPlanContent(path);
+    const mainapp::PlanContent content = mainapp::loadPlanContent(path);
     QTextDocument document;
-    fillPlanDocument(document, planDocumentContent(content, 2));
+    mainapp::fillPlanDocument(document, mainapp::planDocumentContent(content, 2));
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
-    setPlanPageLayout(writer);
-    printPlanDocument(document, writer);
+    mainapp::setPlanPageLayout(writer);
+    mainapp::printPlanDocument(document, writer);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 

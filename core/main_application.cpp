@@ -56,35 +56,4 @@ bool StartMainApplication(const std::string& commandLine)
     return spawnDetached(commandLineArguments(commandLine)) == 0;
 }
 
-std::optional<MainApplicationRequest> parseMainApplicationArguments(const std::vector<std::string>& args)
-{
-    if (args.empty())
-        return MainApplicationRequest{};
-    MainApplicationRequest request;
-    if (!args.front().empty() && args.front().front() != '-') {
-        request.switchGiven = false;
-        for (std::size_t i = 0; i < args.size(); ++i)
-            request.sessionFile += (i > 0 ? " " : "") + args[i];
-        return request;
-    }
-    if (equalsIgnoringCase(args.front(), "-q"))
-        request.which = MainApplicationSwitch::Answers;
-    else if (!equalsIgnoringCase(args.front(), "-ns"))
-        return std::nullopt;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (i > 1)
-            request.sessionFile += ' ';
-        request.sessionFile += args[i];
-    }
-    return request;
-}
-
-MainApplicationSwitch switchForOpenedFile(std::string_view firstLine)
-{
-    constexpr std::string_view firstKey = "question1=";
-    const auto found = std::search(firstLine.begin(), firstLine.end(), firstKey.begin(), firstKey.end(),
-                                   [](char a, char b) { return foldCase(a) == b; });
-    return found == firstLine.end() ? MainApplicationSwitch::Answers : MainApplicationSwitch::NoAnswers;
-}
-
 } // namespace core

@@ -1,8 +1,10 @@
-#include "answers_file.h"
+#include "mainapp/answers_file.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+
+namespace mainapp {
 
 namespace {
 
@@ -77,3 +79,5 @@ LoadedAnswers loadAnswersFile(const QString& path)
         loaded.error = notAnswers(path, problemText(loaded.form.problem));
     return loaded;
 }
+
+} // namespace mainapp

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace mainapp {
+
 struct LoadedAnswers {
     core::AnswersForm form;  // the parsed form; no blocks when there is an error
     QString error;  // the message for the user; empty when the file was read as an answers form
@@ -15,3 +17,5 @@ struct LoadedAnswers {
 // from a missing file to one that is not an answers form, comes back as a message that names
 // the file and the reason.
 LoadedAnswers loadAnswersFile(const QString& path);
+
+} // namespace mainapp

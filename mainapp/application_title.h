@@ -1,5 +1,12 @@
 #pragma once
-// The title every window and message box of the main planning application carries.
+// The title every window and message box of the main planning application carries: the
+// product's title (core/product_title.h).
+#include "core/product_title.h"
+
 #include <QString>
 
-inline QString applicationTitle() { return QStringLiteral("Quorvex 8.0"); }
+namespace mainapp {
+
+inline QString applicationTitle() { return QString::fromLatin1(core::kProductTitle); }
+
+} // namespace mainapp

@@ -1,14 +1,19 @@
-#include "chart_tabs.h"
+#include "mainapp/chart_tabs.h"
 
-#include "plan_charts.h"
+#include "mainapp/plan_charts.h"
 
 #include <QChartView>
 
+#include <memory>
+
+namespace mainapp {
+
 namespace {
 
-QChartView* chartView(QChart* chart)
+// A view of `chart`, which owns the chart from then on; the tab it is added to owns the view.
+QChartView* chartView(std::unique_ptr<QChart> chart)
 {
-    auto* view = new QChartView(chart);  // the view owns the chart
+    auto* view = new QChartView(chart.release());
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Qt::white);  // round the chart's white, not a grey frame
     view->setMinimumSize(480, 320);
@@ -27,3 +32,5 @@ PlanChartTabs::PlanChartTabs(const plan::Plan& plan, const plan::PlanStatements&
     addTab(chartView(cashBalanceChart(statements, periodHeadings)), QStringLiteral("Cash Balance"));
     addTab(chartView(capitalChart(plan)), QStringLiteral("Sources and Uses of Capital"));
 }
+
+} // namespace mainapp

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace mainapp {
+
 class PlanChartTabs : public QTabWidget {
     Q_OBJECT
 public:
     PlanChartTabs(const plan::Plan& plan, const plan::PlanStatements& statements,
                   const std::vector<std::string>& periodHeadings, QWidget* parent = nullptr);
 };
+
+} // namespace mainapp

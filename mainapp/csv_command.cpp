@@ -1,12 +1,14 @@
-#include "csv_command.h"
+#include "mainapp/csv_command.h"
 
-#include "exit_status.h"
-#include "script_plan.h"
+#include "mainapp/exit_status.h"
+#include "mainapp/script_plan.h"
 
 #include "plan/csv.h"
 #include "core/runtime_error.h"
 
 #include <cstdio>
+
+namespace mainapp {
 
 int runCsvCommand(const std::string& folder, const std::string& answersFile)
 {
@@ -22,3 +24,5 @@ int runCsvCommand(const std::string& folder, const std::string& answersFile)
         return exit_status::kNothingWritten;
     }
 }
+
+} // namespace mainapp

@@ -1,9 +1,11 @@
-#include "dollar_axis.h"
+#include "mainapp/dollar_axis.h"
 
 #include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace mainapp {
 
 namespace {
 
@@ -23,7 +25,7 @@ double roundStep(double span)
 
 } // namespace
 
-QCategoryAxis* dollarAxis(double low, double high)
+std::unique_ptr<QCategoryAxis> dollarAxis(double low, double high)
 {
     low = std::min(low, 0.0);
     high = std::max({high, 0.0, low + kSmallestSpan});
@@ -31,7 +33,7 @@ QCategoryAxis* dollarAxis(double low, double high)
     const double first = std::floor(low / step) * step;
     const long steps = std::lround((std::ceil(high / step) * step - first) / step);
 
-    auto* axis = new QCategoryAxis;
+    auto axis = std::make_unique<QCategoryAxis>();
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setStartValue(first);
     // Each label is placed by its value; a step is computed from its index so no rounding
@@ -43,3 +45,5 @@ QCategoryAxis* dollarAxis(double low, double high)
     axis->setRange(first, first + static_cast<double>(steps) * step);
     return axis;
 }
+
+} // namespace mainapp

@@ -3,7 +3,13 @@
 // "-$4,000"), at round steps.
 #include <QCategoryAxis>
 
+#include <memory>
+
+namespace mainapp {
+
 // An axis from at most `low` to at least `high`, widened to round steps of about five
 // intervals. Its range always holds zero, so bars are measured from nothing and a negative
-// figure lies visibly below the zero mark. The caller owns the axis (or gives it to a chart).
-QCategoryAxis* dollarAxis(double low, double high);
+// figure lies visibly below the zero mark.
+std::unique_ptr<QCategoryAxis> dollarAxis(double low, double high);
+
+} // namespace mainapp

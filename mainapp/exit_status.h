@@ -1,9 +1,9 @@
 #pragma once
 // The exit statuses of the commands for scripts (--pdf, --csv), as --help and the README give
 // them, so a script can tell a clean plan from one made of a damaged form.
-#include "plan_content.h"
+#include "mainapp/plan_content.h"
 
-namespace exit_status {
+namespace mainapp::exit_status {
 
 constexpr int kCleanPlan = 0;              // the plan was written from a form read without a problem
 constexpr int kNothingWritten = 1;         // the answers file could not be read, or an output was refused or failed
@@ -16,4 +16,4 @@ inline int afterWriting(const PlanContent& content)
     return content.problems.isEmpty() ? kCleanPlan : kPlanWithProblems;
 }
 
-} // namespace exit_status
+} // namespace mainapp::exit_status

@@ -1,9 +1,11 @@
-#include "first_window.h"
+#include "mainapp/first_window.h"
 
-#include "answers_file.h"
+#include "mainapp/answers_file.h"
 
 #include <QFile>
 #include <QString>
+
+namespace mainapp {
 
 namespace {
 
@@ -31,3 +33,5 @@ FirstWindow firstWindowFor(const core::MainApplicationRequest& request)
     // (its file now holds the answers form) is the plan itself.
     return !file.isEmpty() && loadAnswersFile(file).error.isEmpty() ? FirstWindow::Plan : FirstWindow::Home;
 }
+
+} // namespace mainapp

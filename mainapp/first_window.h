@@ -1,6 +1,8 @@
 #pragma once
 // Which window the main planning application opens for the arguments it was started with.
-#include "core/main_application.h"
+#include "core/main_application_arguments.h"
+
+namespace mainapp {
 
 enum class FirstWindow {
     Home,  // the main window that offers to start the Q&A Wizard
@@ -12,3 +14,5 @@ enum class FirstWindow {
 // answers form and the home window otherwise (a kept session, a missing file). A FILE without
 // a switch is told apart by its first line (see core::switchForOpenedFile).
 FirstWindow firstWindowFor(const core::MainApplicationRequest& request);
+
+} // namespace mainapp

@@ -1,7 +1,7 @@
-#include "home_window.h"
+#include "mainapp/home_window.h"
 
-#include "application_title.h"
-#include "window_style.h"
+#include "mainapp/application_title.h"
+#include "mainapp/window_style.h"
 
 #include "core/process_start.h"
 #include "core/program_folder.h"
@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+
+namespace mainapp {
 
 HomeWindow::HomeWindow(const QString& sessionFile, QWidget* parent) : QWidget(parent)
 {
@@ -71,3 +73,5 @@ void HomeWindow::startWizard()
     }
     close();
 }
+
+} // namespace mainapp

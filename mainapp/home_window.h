@@ -3,6 +3,8 @@
 // Q&A Wizard again.
 #include <QWidget>
 
+namespace mainapp {
+
 class HomeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 private:
     void startWizard();
 };
+
+} // namespace mainapp

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace mainapp {
+
 class OutputFileDevice : public QIODevice {
 public:
     explicit OutputFileDevice(core::OutputFile& file) : file_(file) { open(QIODevice::WriteOnly); }
@@ -23,3 +25,5 @@ protected:
 private:
     core::OutputFile& file_;
 };
+
+} // namespace mainapp

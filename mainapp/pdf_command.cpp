@@ -1,10 +1,12 @@
-#include "pdf_command.h"
+#include "mainapp/pdf_command.h"
 
-#include "exit_status.h"
-#include "plan_printing.h"
-#include "script_plan.h"
+#include "mainapp/exit_status.h"
+#include "mainapp/plan_printing.h"
+#include "mainapp/script_plan.h"
 
 #include <cstdio>
+
+namespace mainapp {
 
 int runPdfCommand(const QString& pdfFile, const QString& answersFile)
 {
@@ -18,3 +20,5 @@ int runPdfCommand(const QString& pdfFile, const QString& answersFile)
     std::printf("%s\n", qPrintable(pdfFile));
     return exit_status::afterWriting(*content);
 }
+
+} // namespace mainapp

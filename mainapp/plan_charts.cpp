@@ -1,6 +1,7 @@
-#include "plan_charts.h"
+#include "mainapp/plan_charts.h"
 
-#include "dollar_axis.h"
+#include "mainapp/dollar_axis.h"
+#include "mainapp/window_style.h"
 
 #include "core/numbers.h"
 
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace mainapp {
+
 namespace {
 
 // Colours that stay apart for readers with a colour-vision deficiency and in grey print.
@@ -28,8 +31,6 @@ const QColor kSeriesColours[] = {QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x
                                  QColor(0xcc, 0x79, 0xa7), QColor(0x56, 0xb4, 0xe9),
                                  QColor(0x8c, 0x6d, 0x31), QColor(0x59, 0x59, 0x59),
                                  QColor(0xf0, 0xe4, 0x42), QColor(0x7b, 0x3f, 0x9e)};
-const QColor kTitleColour(0x1f, 0x3a, 0x5f);  // the plan window's headings
-const QColor kNegativeColour(0xc0, 0x00, 0x00);  // the plan window's negative figures
 constexpr double kScreenDpi = 96;
 // The width that the period labels share side by side in the smallest chart drawn (a third of a
 // page, or a window beside a legend); labels that need more are turned to fit.
@@ -45,9 +46,9 @@ QString dollars(double amount)
     return QString::fromStdString(core::formatNumber(amount, "$#,#0;-$#,#0"));
 }
 
-QChart* newChart(const QString& title)
+std::unique_ptr<QChart> newChart(const QString& title)
 {
-    auto* chart = new QChart;
+    auto chart = std::make_unique<QChart>();
     chart->setTheme(QChart::ChartThemeLight);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundBrush(Qt::white);
@@ -58,7 +59,7 @@ QChart* newChart(const QString& title)
     titleFont.setPointSizeF(14);
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
-    chart->setTitleBrush(kTitleColour);
+    chart->setTitleBrush(QColor::fromString(windowstyle::headingInk()));
     QFont legendFont = chart->legend()->font();
     legendFont.setPointSizeF(10);
     chart->legend()->setFont(legendFont);
@@ -84,9 +85,9 @@ QFont axisFont()
 // The periods as categories. Many periods or long headings ("Projection 5") would be cut short
 // side by side ("Proje..."): the labels then stand upright and are shown whole (at a slant
 // Qt Charts still cuts them short).
-QBarCategoryAxis* periodAxis(const std::vector<std::string>& headings, std::size_t periods)
+std::unique_ptr<QBarCategoryAxis> periodAxis(const std::vector<std::string>& headings, std::size_t periods)
 {
-    auto* axis = new QBarCategoryAxis;
+    auto axis = std::make_unique<QBarCategoryAxis>();
     axis->setLabelsFont(axisFont());
     const QFontMetricsF metrics(axisFont());
     double widest = 0;
@@ -101,13 +102,24 @@ QBarCategoryAxis* periodAxis(const std::vector<std::string>& headings, std::size
     return axis;
 }
 
-void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* horizontal, QAbstractAxis* vertical)
+// The dollar scale of a chart, labelled in the axes' font.
+std::unique_ptr<QCategoryAxis> amountAxis(double low, double high)
 {
-    vertical->setLabelsFont(axisFont());
-    if (!chart->axes().contains(horizontal))
-        chart->addAxis(horizontal, Qt::AlignBottom);
-    if (!chart->axes().contains(vertical))
-        chart->addAxis(vertical, Qt::AlignLeft);
+    std::unique_ptr<QCategoryAxis> axis = dollarAxis(low, high);
+    axis->setLabelsFont(axisFont());
+    return axis;
+}
+
+// Gives `axis` to `chart` at `alignment`: the chart owns it from then on.
+template <typename Axis>
+Axis* giveAxis(QChart& chart, std::unique_ptr<Axis> axis, Qt::Alignment alignment)
+{
+    chart.addAxis(axis.get(), alignment);
+    return axis.release();
+}
+
+void attach(QAbstractSeries* series, QAbstractAxis* horizontal, QAbstractAxis* vertical)
+{
     series->attachAxis(horizontal);
     series->attachAxis(vertical);
 }
@@ -131,9 +143,9 @@ QString capitalItemName(const plan::NamedAmount& item, const QString& unnamed, s
 
 } // namespace
 
-QChart* salesByProductChart(const plan::Plan& plan, const std::vector<std::string>& periodHeadings)
+std::unique_ptr<QChart> salesByProductChart(const plan::Plan& plan, const std::vector<std::string>& periodHeadings)
 {
-    QChart* chart = newChart(QStringLiteral("Sales by Product"));
+    std::unique_ptr<QChart> chart = newChart(QStringLiteral("Sales by Product"));
     // Up to ten product names: a column beside the bars keeps each name whole, where a row
     // below them would cut the names short.
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -158,14 +170,15 @@ QChart* salesByProductChart(const plan::Plan& plan, const std::vector<std::strin
     chart->addSeries(series);
     const double high = periods ? *std::max_element(above.begin(), above.end()) : 0;
     const double low = periods ? *std::min_element(below.begin(), below.end()) : 0;
-    attach(chart, series, periodAxis(periodHeadings, periods), dollarAxis(low, high));
+    QBarCategoryAxis* horizontal = giveAxis(*chart, periodAxis(periodHeadings, periods), Qt::AlignBottom);
+    attach(series, horizontal, giveAxis(*chart, amountAxis(low, high), Qt::AlignLeft));
     return chart;
 }
 
-QChart* cashBalanceChart(const plan::PlanStatements& statements,
-                         const std::vector<std::string>& periodHeadings)
+std::unique_ptr<QChart> cashBalanceChart(const plan::PlanStatements& statements,
+                                         const std::vector<std::string>& periodHeadings)
 {
-    QChart* chart = newChart(QStringLiteral("Cash Balance"));
+    std::unique_ptr<QChart> chart = newChart(QStringLiteral("Cash Balance"));
     const std::size_t periods = statements.cashFlow.size();
     auto* balance = new QLineSeries;
     balance->setName(QStringLiteral("Ending Cash"));
@@ -179,7 +192,7 @@ QChart* cashBalanceChart(const plan::PlanStatements& statements,
         balance->append(static_cast<double>(period), cash);
         if (cash < 0)
             balance->setPointConfiguration(static_cast<int>(period), QXYSeries::PointConfiguration::Color,
-                                           kNegativeColour);
+                                           QColor::fromString(windowstyle::warningInk()));
         low = std::min(low, cash);
         high = std::max(high, cash);
     }
@@ -192,16 +205,16 @@ QChart* cashBalanceChart(const plan::PlanStatements& statements,
     chart->addSeries(zero);
     chart->addSeries(balance);
     chart->legend()->markers(zero).constFirst()->setVisible(false);
-    QBarCategoryAxis* horizontal = periodAxis(periodHeadings, periods);
-    QCategoryAxis* vertical = dollarAxis(low, high);
-    attach(chart, zero, horizontal, vertical);
-    attach(chart, balance, horizontal, vertical);
+    QBarCategoryAxis* horizontal = giveAxis(*chart, periodAxis(periodHeadings, periods), Qt::AlignBottom);
+    QCategoryAxis* vertical = giveAxis(*chart, amountAxis(low, high), Qt::AlignLeft);
+    attach(zero, horizontal, vertical);
+    attach(balance, horizontal, vertical);
     return chart;
 }
 
-QChart* capitalChart(const plan::Plan& plan)
+std::unique_ptr<QChart> capitalChart(const plan::Plan& plan)
 {
-    QChart* chart = newChart(QStringLiteral("Sources and Uses of Capital"));
+    std::unique_ptr<QChart> chart = newChart(QStringLiteral("Sources and Uses of Capital"));
     chart->legend()->setAlignment(Qt::AlignRight);
     // Horizontal bars are drawn from the bottom: Uses is category 0, Sources above it.
     enum Bar { UsesBar, SourcesBar };
@@ -230,17 +243,14 @@ QChart* capitalChart(const plan::Plan& plan)
     addItems(plan.capitalSources, QStringLiteral("Capital Source"), SourcesBar);
     addItems(plan.capitalUses, QStringLiteral("Capital Use"), UsesBar);
     chart->addSeries(series);
-    auto* bars = new QBarCategoryAxis;
+    auto bars = std::make_unique<QBarCategoryAxis>();
     bars->append({QStringLiteral("Uses: ") + dollars(totals[UsesBar]),
                   QStringLiteral("Sources: ") + dollars(totals[SourcesBar])});
-    QCategoryAxis* amounts = dollarAxis(std::min(below[UsesBar], below[SourcesBar]),
-                                        std::max(above[UsesBar], above[SourcesBar]));
-    amounts->setLabelsFont(axisFont());
+    std::unique_ptr<QCategoryAxis> amounts = amountAxis(std::min(below[UsesBar], below[SourcesBar]),
+                                                        std::max(above[UsesBar], above[SourcesBar]));
     bars->setLabelsFont(axisFont());
-    chart->addAxis(amounts, Qt::AlignBottom);
-    chart->addAxis(bars, Qt::AlignLeft);
-    series->attachAxis(amounts);
-    series->attachAxis(bars);
+    QCategoryAxis* horizontal = giveAxis(*chart, std::move(amounts), Qt::AlignBottom);
+    attach(series, horizontal, giveAxis(*chart, std::move(bars), Qt::AlignLeft));
     return chart;
 }
 
@@ -282,3 +292,5 @@ QImage renderChart(QChart* chart, QSize size)
     paintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
+
+} // namespace mainapp

@@ -11,25 +11,28 @@
 #include <QRectF>
 #include <QSize>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QPainter;
 
+namespace mainapp {
+
 // Sales of each product per period as stacked bars, one set per product under its name in the
 // plan ("Product or Service #N" when it has none); `periodHeadings` name the periods.
-QChart* salesByProductChart(const plan::Plan& plan, const std::vector<std::string>& periodHeadings);
+std::unique_ptr<QChart> salesByProductChart(const plan::Plan& plan, const std::vector<std::string>& periodHeadings);
 
 // The ending cash of each period as a line with points over a zero line; a negative balance
 // is marked in red.
-QChart* cashBalanceChart(const plan::PlanStatements& statements,
-                         const std::vector<std::string>& periodHeadings);
+std::unique_ptr<QChart> cashBalanceChart(const plan::PlanStatements& statements,
+                                         const std::vector<std::string>& periodHeadings);
 
 // Sources and uses of capital as two stacked bars on one dollar scale: a gap between the bars
 // shows uses that the sources do not cover, and each item is a segment named in the legend
 // with its amount. Items of amount 0 are left out; an item without a name is called
 // "Capital Source N" or "Capital Use N" after its place in the list.
-QChart* capitalChart(const plan::Plan& plan);
+std::unique_ptr<QChart> capitalChart(const plan::Plan& plan);
 
 // Paints `chart` into `target` (in the painter's coordinates), laid out at the size `target`
 // has on the painter's device in screen pixels (96 per inch), so text keeps its size on a
@@ -39,3 +42,5 @@ void paintChart(QChart* chart, QPainter& painter, const QRectF& target);
 
 // The chart drawn on white in an image of `size` pixels.
 QImage renderChart(QChart* chart, QSize size);
+
+} // namespace mainapp

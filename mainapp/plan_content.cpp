@@ -1,6 +1,6 @@
-#include "plan_content.h"
+#include "mainapp/plan_content.h"
 
-#include "plan_charts.h"
+#include "mainapp/plan_charts.h"
 
 #include "plan/labels.h"
 #include "plan/problem_text.h"
@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mainapp {
+
 namespace {
 
 // Problems listed of each kind, the rest counted: a damaged form may hold a hundred thousand.
@@ -23,9 +25,8 @@ constexpr QSize kChartSize(860, 400);
 
 // A chart drawn as a picture of kChartSize at `devicePixelRatio`: its text keeps the size it has
 // on screen, drawn sharper on paper.
-QImage chartPicture(QChart* made, qreal devicePixelRatio)
+QImage chartPicture(const std::unique_ptr<QChart>& chart, qreal devicePixelRatio)
 {
-    const std::unique_ptr<QChart> chart(made);
     QImage image(kChartSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMeter = static_cast<int>(std::lround(96 * devicePixelRatio / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
@@ -78,3 +79,5 @@ PlanDocumentContent planDocumentContent(const PlanContent& content, qreal device
     };
     return document;
 }
+
+} // namespace mainapp

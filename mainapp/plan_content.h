@@ -2,8 +2,8 @@
 // Everything the main planning application shows or writes of one answers file: the plan read
 // from it, its statements, its tables named with the wizard's own labels, and what could not be
 // read. The plan window, the PDF and the CSV files all start from this.
-#include "answers_file.h"
-#include "plan_document.h"
+#include "mainapp/answers_file.h"
+#include "mainapp/plan_document.h"
 
 #include "plan/model.h"
 #include "plan/statements.h"
@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <vector>
+
+namespace mainapp {
 
 struct PlanContent {
     QString answersFile;
@@ -33,3 +35,5 @@ PlanContent loadPlanContent(const QString& path);
 // The plan document's content: the title, the problems as sentences, the tables and the charts
 // drawn as pictures at `devicePixelRatio` (2 for paper, the screen's own for the window).
 PlanDocumentContent planDocumentContent(const PlanContent& content, qreal devicePixelRatio);
+
+} // namespace mainapp

@@ -1,15 +1,18 @@
-#include "plan_document.h"
+#include "mainapp/plan_document.h"
+
+#include "mainapp/window_style.h"
 
 #include "plan/cell_text.h"
 
 #include <QTextDocument>
 #include <QUrl>
 
+namespace mainapp {
+
 namespace {
 
 using RowKind = plan::PlanTableRow::Kind;
 
-const QString kInk = QStringLiteral("#1f3a5f");
 const QString kRule = QStringLiteral("#c5d0de");
 
 QString escaped(const std::string& text)
@@ -31,7 +34,7 @@ QString cellHtml(const plan::PlanCell& cell, bool total)
     const bool text = cell.kind == plan::PlanCell::Kind::Text && !total;
     QString style = QStringLiteral("padding: 2px 2px;");
     if (negative)
-        style += QStringLiteral(" color: #c00000;");
+        style += QStringLiteral(" color: %1;").arg(windowstyle::warningInk());
     if (total)
         style += QStringLiteral(" font-weight: bold; background-color: #eef2f7;");
     return QStringLiteral("<td align=\"%1\" style=\"%2\">%3</td>")
@@ -44,7 +47,7 @@ QString rowHtml(const plan::PlanTableRow& row, int columns)
     if (row.kind == RowKind::Heading)
         return QStringLiteral("<tr><td colspan=\"%1\" style=\"padding: 6px 6px 2px 6px; font-weight: bold;"
                               " color: %2;\">%3</td></tr>")
-            .arg(columns + 1).arg(kInk, escaped(row.label));
+            .arg(columns + 1).arg(windowstyle::headingInk(), escaped(row.label));
     const bool total = row.kind == RowKind::Total;
     QString html = QStringLiteral("<tr><td style=\"padding: 2px 6px;%1\">%2</td>")
                        .arg(total ? QStringLiteral(" font-weight: bold; background-color: #eef2f7;") : QString(),
@@ -59,7 +62,8 @@ QString rowHtml(const plan::PlanTableRow& row, int columns)
 QString tableHtml(const plan::PlanTable& table)
 {
     const int columns = static_cast<int>(table.columns.size());
-    QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>").arg(kInk, escaped(table.title));
+    QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>")
+                       .arg(windowstyle::headingInk(), escaped(table.title));
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\""
                            " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(kRule);
     // Every column has its share of the width, the names a seventh (a quarter beside a few
@@ -69,7 +73,7 @@ QString tableHtml(const plan::PlanTable& table)
     html += QStringLiteral("<thead><tr style=\"background-color: #e4eaf2;\"><th width=\"%1%\"></th>").arg(nameShare);
     for (const std::string& heading : table.columns)
         html += QStringLiteral("<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
-                    .arg(figureShare).arg(kInk, escaped(heading));
+                    .arg(figureShare).arg(windowstyle::headingInk(), escaped(heading));
     html += QStringLiteral("</tr></thead>");
     for (const plan::PlanTableRow& row : table.rows)
         html += rowHtml(row, columns);
@@ -80,10 +84,12 @@ QString problemsHtml(const QStringList& problems)
 {
     if (problems.isEmpty())
         return {};
-    QString html = QStringLiteral("<p style=\"color: #c00000; font-weight: bold;\">Not everything in the answers"
-                                  " file could be read. Figures that could not be read count as $0:</p><ul>");
+    QString html = QStringLiteral("<p style=\"color: %1; font-weight: bold;\">Not everything in the answers"
+                                  " file could be read. Figures that could not be read count as $0:</p><ul>")
+                       .arg(windowstyle::warningInk());
     for (const QString& problem : problems)
-        html += QStringLiteral("<li style=\"color: #c00000;\">%1.</li>").arg(problem.toHtmlEscaped());
+        html += QStringLiteral("<li style=\"color: %1;\">%2.</li>")
+                    .arg(windowstyle::warningInk(), problem.toHtmlEscaped());
     return html + QStringLiteral("</ul>");
 }
 
@@ -93,7 +99,7 @@ QString planDocumentHtml(const PlanDocumentContent& content)
 {
     QString html = QStringLiteral("<html><body><h1 style=\"color: %1;\">%2</h1>"
                                   "<p style=\"color: #555555;\">Business Plan</p>")
-                       .arg(kInk, content.title.toHtmlEscaped());
+                       .arg(windowstyle::headingInk(), content.title.toHtmlEscaped());
     html += problemsHtml(content.problems);
     for (const plan::PlanTable& table : content.tables) {
         html += tableHtml(table);
@@ -112,3 +118,5 @@ void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& conten
         document.addResource(QTextDocument::ImageResource, QUrl(figureUrl(figure)), figure.image);
     document.setHtml(planDocumentHtml(content));
 }
+
+} // namespace mainapp

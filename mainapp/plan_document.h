@@ -12,6 +12,8 @@
 
 class QTextDocument;
 
+namespace mainapp {
+
 // A chart drawn as a picture, placed after the table whose CSV file name it gives.
 struct PlanFigure {
     std::string afterTable;  // "sales.csv"
@@ -31,3 +33,5 @@ void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& conten
 
 // The document's HTML alone (pictures by resource name): what fillPlanDocument sets.
 QString planDocumentHtml(const PlanDocumentContent& content);
+
+} // namespace mainapp

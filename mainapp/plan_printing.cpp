@@ -1,7 +1,7 @@
-#include "plan_printing.h"
+#include "mainapp/plan_printing.h"
 
-#include "application_title.h"
-#include "output_file_device.h"
+#include "mainapp/application_title.h"
+#include "mainapp/output_file_device.h"
 
 #include "core/output_files.h"
 #include "core/runtime_error.h"
@@ -18,6 +18,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace mainapp {
 
 namespace {
 
@@ -139,3 +141,5 @@ QString printPlanWithDialog(const PlanContent& content, QWidget* parent)
         return QStringLiteral("The plan could not be printed.");
     return {};
 }
+
+} // namespace mainapp

@@ -1,7 +1,7 @@
 #pragma once
 // The plan on paper: the plan document laid out on pages of a printer or a PDF file, US Letter
 // in landscape so the twelve month columns fit beside the row names.
-#include "plan_content.h"
+#include "mainapp/plan_content.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -9,6 +9,8 @@
 class QPagedPaintDevice;
 class QTextDocument;
 class QWidget;
+
+namespace mainapp {
 
 // The page a plan is printed on: US Letter, landscape, half-inch margins.
 QPageLayout planPageLayout();
@@ -38,3 +40,5 @@ QString writePlanPdf(const PlanContent& content, const QString& path);
 // as writePlanPdf writes it. Returns the message for the user when it could not be printed;
 // empty when it was, or when the dialog was cancelled.
 QString printPlanWithDialog(const PlanContent& content, QWidget* parent);
+
+} // namespace mainapp

@@ -1,8 +1,9 @@
-#include "plan_window.h"
+#include "mainapp/plan_window.h"
 
-#include "application_title.h"
-#include "chart_tabs.h"
-#include "plan_printing.h"
+#include "mainapp/application_title.h"
+#include "mainapp/chart_tabs.h"
+#include "mainapp/plan_printing.h"
+#include "mainapp/window_style.h"
 
 #include "plan/csv.h"
 #include "core/runtime_error.h"
@@ -16,6 +17,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+
+namespace mainapp {
 
 PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
     : QMainWindow(parent), content_(loadPlanContent(answersFile)), view_(new QTextBrowser)
@@ -36,8 +39,8 @@ PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
                       QStringLiteral("Charts"));
         setCentralWidget(tabs_);
     } else {
-        view_->setHtml(QStringLiteral("<h1 style=\"color: #1f3a5f;\">%1</h1><p>%2</p>")
-                           .arg(applicationTitle(), content_.error.toHtmlEscaped()));
+        view_->setHtml(QStringLiteral("<h1 style=\"color: %1;\">%2</h1><p>%3</p>")
+                           .arg(windowstyle::headingInk(), applicationTitle(), content_.error.toHtmlEscaped()));
         setCentralWidget(view_);
     }
     buildMenus();
@@ -124,3 +127,5 @@ void PlanWindow::print()
     if (const QString error = printPlanWithDialog(content_, this); !error.isEmpty())
         tellFailed(error);
 }
+
+} // namespace mainapp

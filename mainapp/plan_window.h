@@ -2,12 +2,14 @@
 // The window that shows a finished business plan: the plan document with its statements and
 // charts on one tab, the charts to look at closely on another (View menu, Ctrl+1 and Ctrl+2),
 // and the File menu that prints the plan or exports it as PDF or CSV.
-#include "plan_content.h"
+#include "mainapp/plan_content.h"
 
 #include <QMainWindow>
 
 class QTabWidget;
 class QTextBrowser;
+
+namespace mainapp {
 
 class PlanWindow : public QMainWindow {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     QTextBrowser* view_;
     QTabWidget* tabs_ = nullptr;  // none when the file could not be read
 };
+
+} // namespace mainapp

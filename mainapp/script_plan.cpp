@@ -1,6 +1,8 @@
-#include "script_plan.h"
+#include "mainapp/script_plan.h"
 
 #include <cstdio>
+
+namespace mainapp {
 
 std::optional<PlanContent> loadPlanForScript(const QString& answersFile)
 {
@@ -18,3 +20,5 @@ void tellScriptFailure(const QString& message)
 {
     std::fprintf(stderr, "QUORVAPP.EXE: %s\n", qPrintable(message));
 }
+
+} // namespace mainapp

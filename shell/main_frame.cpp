@@ -2,6 +2,7 @@
 
 #include "core/fatal_error.h"
 #include "core/main_application.h"
+#include "core/product_title.h"
 #include "core/program_folder.h"
 #include "core/session_state.h"
 #include "pages/wizard_page.h"
@@ -42,7 +43,7 @@ namespace shell {
 
 namespace {
 
-const QString kApplicationTitle = QStringLiteral("Quorvex 8.0");
+const QString kApplicationTitle = QString::fromLatin1(core::kProductTitle);
 
 QSize toTwips(const QSize& pixels) { return pixels * platform::kTwipsPerPixel; }
 
@@ -106,7 +107,7 @@ bool MDIWizard::load()
         return false;
     }
     platform::LoadFormStrings(*menus_);
-    setWindowTitle(QStringLiteral("Quorvex 8.0 - Wizard"));
+    setWindowTitle(kApplicationTitle + QStringLiteral(" - Wizard"));
     platform::setApplicationTitle(kApplicationTitle);
     return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // modTellmark: the message about the maker's other products, offered by Help > "&Other
 // Products" and by the About box's "Other &Products" button.
+#include "core/product_title.h"
+
 #include <QString>
 
 namespace shell {
 
 inline constexpr char kTellmarkProductsTitle[] = "Tellmark Products";
 // The product title that Help > "&Other Products" and the About box's button both pass.
-inline constexpr char kProductTitle[] = "Quorvex 8.0";
+inline constexpr const char* kProductTitle = core::kProductTitle;
 
 // The four paragraphs, separated by CR CR LF. An empty product title names the program title
 // (the application title) instead.

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <thread>
 
 using namespace core;
@@ -204,56 +203,6 @@ TEST_F(MainApplicationStartFailure, ProgramThatCannotBeStarted)
         EXPECT_EQ(spawnDetached(commandLineArguments(line)), c.error);
     }
     EXPECT_EQ(spawnDetached({}), EINVAL);
-}
-
-TEST(MainApplication, ArgumentsItUnderstands)
-{
-    using Request = std::optional<MainApplicationRequest>;
-    const struct {
-        std::vector<std::string> args;
-        Request request;
-    } cases[] = {
-        {{}, MainApplicationRequest{MainApplicationSwitch::NoAnswers, ""}},
-        {{"-ns"}, MainApplicationRequest{MainApplicationSwitch::NoAnswers, ""}},
-        {{"-ns", kSpacedSession}, MainApplicationRequest{MainApplicationSwitch::NoAnswers, kSpacedSession}},
-        {{"-q", kSpacedSession}, MainApplicationRequest{MainApplicationSwitch::Answers, kSpacedSession}},
-        {{"-Q", "/p/a.QAW"}, MainApplicationRequest{MainApplicationSwitch::Answers, "/p/a.QAW"}},
-        // The path split at its spaces by a shell is joined again.
-        {{"-q", "/home/ann/My", "Plans/Acme", "Bakery.QAW"},
-         MainApplicationRequest{MainApplicationSwitch::Answers, kSpacedSession}},
-        {{"-x", "/p/a.QAW"}, std::nullopt},
-        // A plan opened from the file manager: the file without a switch, kept whole.
-        {{"/p/a.QAW"}, MainApplicationRequest{MainApplicationSwitch::NoAnswers, "/p/a.QAW", false}},
-        {{"/home/ann/My", "Plans/Acme", "Bakery.QAW"},
-         MainApplicationRequest{MainApplicationSwitch::NoAnswers, kSpacedSession, false}},
-    };
-    for (const auto& c : cases) {
-        const Request request = parseMainApplicationArguments(c.args);
-        ASSERT_EQ(request.has_value(), c.request.has_value()) << ::testing::PrintToString(c.args);
-        if (request) {
-            EXPECT_EQ(request->which, c.request->which);
-            EXPECT_EQ(request->sessionFile, c.request->sessionFile);
-            EXPECT_EQ(request->switchGiven, c.request->switchGiven);
-        }
-    }
-}
-
-TEST(MainApplication, APlanOpenedWithoutASwitchIsShownByWhatItHolds)
-{
-    const struct {
-        std::string firstLine;
-        MainApplicationSwitch which;
-    } cases[] = {
-        {"Question1=True", MainApplicationSwitch::NoAnswers},  // a kept session, as the wizard writes it
-        {"QUESTION1=False\r", MainApplicationSwitch::NoAnswers},
-        {"  question1=", MainApplicationSwitch::NoAnswers},
-        {"[Question 1 of 16]", MainApplicationSwitch::Answers},  // a finished answers form
-        {"Question1 True", MainApplicationSwitch::Answers},
-        {"", MainApplicationSwitch::Answers},                   // an empty file: the plan window says why
-        {"\x89PNG", MainApplicationSwitch::Answers},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(switchForOpenedFile(c.firstLine), c.which) << c.firstLine;
 }
 
 } // namespace

@@ -23,19 +23,19 @@ TEST(FirstWindow, APlanWhenTheFileIsAFinishedAnswersFormAndHomeOtherwise)
     const struct {
         const char* what;
         core::MainApplicationRequest request;
-        FirstWindow expected;
+        mainapp::FirstWindow expected;
     } cases[] = {
-        {"-q finished", {MainApplicationSwitch::Answers, finished, true}, FirstWindow::Plan},
-        {"-q kept session: the plan window says why", {MainApplicationSwitch::Answers, kept, true}, FirstWindow::Plan},
-        {"-ns finished", {MainApplicationSwitch::NoAnswers, finished, true}, FirstWindow::Plan},
-        {"-ns kept session", {MainApplicationSwitch::NoAnswers, kept, true}, FirstWindow::Home},
-        {"-ns missing file", {MainApplicationSwitch::NoAnswers, missing, true}, FirstWindow::Home},
-        {"-ns without a session", {MainApplicationSwitch::NoAnswers, "", true}, FirstWindow::Home},
-        {"opened finished", {MainApplicationSwitch::NoAnswers, finished, false}, FirstWindow::Plan},
-        {"opened kept session", {MainApplicationSwitch::NoAnswers, kept, false}, FirstWindow::Home},
+        {"-q finished", {MainApplicationSwitch::Answers, finished, true}, mainapp::FirstWindow::Plan},
+        {"-q kept session: the plan window says why", {MainApplicationSwitch::Answers, kept, true}, mainapp::FirstWindow::Plan},
+        {"-ns finished", {MainApplicationSwitch::NoAnswers, finished, true}, mainapp::FirstWindow::Plan},
+        {"-ns kept session", {MainApplicationSwitch::NoAnswers, kept, true}, mainapp::FirstWindow::Home},
+        {"-ns missing file", {MainApplicationSwitch::NoAnswers, missing, true}, mainapp::FirstWindow::Home},
+        {"-ns without a session", {MainApplicationSwitch::NoAnswers, "", true}, mainapp::FirstWindow::Home},
+        {"opened finished", {MainApplicationSwitch::NoAnswers, finished, false}, mainapp::FirstWindow::Plan},
+        {"opened kept session", {MainApplicationSwitch::NoAnswers, kept, false}, mainapp::FirstWindow::Home},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(firstWindowFor(c.request), c.expected) << c.what;
+        EXPECT_EQ(mainapp::firstWindowFor(c.request), c.expected) << c.what;
 }
 
 } // namespace

@@ -76,7 +76,7 @@ int pixelsOf(const QImage& image, QColor colour)
 
 TEST(PlanCharts, SalesByProductStacksEachProductPerPeriodUnderItsName)
 {
-    const std::unique_ptr<QChart> chart(salesByProductChart(smallPlan(), kHeadings));
+    const std::unique_ptr<QChart> chart(mainapp::salesByProductChart(smallPlan(), kHeadings));
     EXPECT_EQ(chart->title(), "Sales by Product");
     EXPECT_EQ(chart->animationOptions(), QChart::NoAnimation);
     auto* series = onlySeries<QStackedBarSeries>(chart.get());
@@ -113,7 +113,7 @@ TEST(PlanCharts, PeriodLabelsStandUprightOnlyWhenSideBySideTheyWouldBeCutShort)
         std::vector<std::string> headings;
         for (int period = 1; period <= test.periods; ++period)
             headings.push_back(test.heading + " " + std::to_string(period));
-        const std::unique_ptr<QChart> chart(salesByProductChart(plan, headings));
+        const std::unique_ptr<QChart> chart(mainapp::salesByProductChart(plan, headings));
         auto* periods = axis<QBarCategoryAxis>(chart.get(), Qt::Horizontal);
         ASSERT_NE(periods, nullptr);
         EXPECT_EQ(periods->count(), test.periods);
@@ -128,7 +128,7 @@ TEST(PlanCharts, CashBalanceFollowsTheEndingCashAndShowsWhereItIsNegative)
     ASSERT_EQ(statements.cashFlow.size(), 3u);
     ASSERT_LT(statements.cashFlow[1].endingCash, 0);  // the fixture's point
 
-    const std::unique_ptr<QChart> chart(cashBalanceChart(statements, kHeadings));
+    const std::unique_ptr<QChart> chart(mainapp::cashBalanceChart(statements, kHeadings));
     EXPECT_EQ(chart->title(), "Cash Balance");
     QLineSeries* balance = nullptr;
     QLineSeries* zero = nullptr;
@@ -159,7 +159,7 @@ TEST(PlanCharts, CashBalanceFollowsTheEndingCashAndShowsWhereItIsNegative)
 
 TEST(PlanCharts, CapitalShowsSourcesAndUsesNamedWithTheirAmountsLeavingOutZeros)
 {
-    const std::unique_ptr<QChart> chart(capitalChart(smallPlan()));
+    const std::unique_ptr<QChart> chart(mainapp::capitalChart(smallPlan()));
     EXPECT_EQ(chart->title(), "Sources and Uses of Capital");
     auto* series = onlySeries<QHorizontalStackedBarSeries>(chart.get());
     ASSERT_NE(series, nullptr);
@@ -195,7 +195,7 @@ TEST(PlanCharts, DollarAxisHasRoundStepsThatHoldZeroAndTheRange)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.low << " to " << test.high);
-        const std::unique_ptr<QCategoryAxis> axis(dollarAxis(test.low, test.high));
+        const std::unique_ptr<QCategoryAxis> axis(mainapp::dollarAxis(test.low, test.high));
         EXPECT_EQ(axis->categoriesLabels(), test.labels);
         EXPECT_EQ(axis->min(), axis->startValue());
         EXPECT_EQ(axis->min(), axis->endValue(test.labels.first()));
@@ -211,25 +211,25 @@ TEST(PlanCharts, RenderDrawsEachChartAtTheAskedSizeWithoutAWindow)
         std::unique_ptr<QChart> chart;
         QColor mustShow;  // a colour only the chart's figures paint
     };
-    Drawn charts[] = {{std::unique_ptr<QChart>(salesByProductChart(plan, kHeadings)), QColor(0x00, 0x72, 0xb2)},
-                      {std::unique_ptr<QChart>(cashBalanceChart(statements, kHeadings)), QColor(0xc0, 0x00, 0x00)},
-                      {std::unique_ptr<QChart>(capitalChart(plan)), QColor(0x00, 0x72, 0xb2)}};
+    Drawn charts[] = {{std::unique_ptr<QChart>(mainapp::salesByProductChart(plan, kHeadings)), QColor(0x00, 0x72, 0xb2)},
+                      {std::unique_ptr<QChart>(mainapp::cashBalanceChart(statements, kHeadings)), QColor(0xc0, 0x00, 0x00)},
+                      {std::unique_ptr<QChart>(mainapp::capitalChart(plan)), QColor(0x00, 0x72, 0xb2)}};
     for (const Drawn& drawn : charts) {
         SCOPED_TRACE(drawn.chart->title().toStdString());
-        const QImage image = renderChart(drawn.chart.get(), QSize(640, 400));
+        const QImage image = mainapp::renderChart(drawn.chart.get(), QSize(640, 400));
         EXPECT_EQ(image.size(), QSize(640, 400));
         EXPECT_GT(pixelsOf(image, drawn.mustShow), 20);
         // The chart comes back out of the scene it was painted in, and paints again.
         EXPECT_EQ(drawn.chart->scene(), nullptr);
-        EXPECT_GT(pixelsOf(renderChart(drawn.chart.get(), QSize(320, 200)), drawn.mustShow), 5);
+        EXPECT_GT(pixelsOf(mainapp::renderChart(drawn.chart.get(), QSize(320, 200)), drawn.mustShow), 5);
     }
 }
 
 TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
 {
-    const std::unique_ptr<QChart> chart(salesByProductChart(smallPlan(), kHeadings));
+    const std::unique_ptr<QChart> chart(mainapp::salesByProductChart(smallPlan(), kHeadings));
     const QColor bars(0x00, 0x72, 0xb2);
-    const int onScreen = pixelsOf(renderChart(chart.get(), QSize(640, 400)), bars);
+    const int onScreen = pixelsOf(mainapp::renderChart(chart.get(), QSize(640, 400)), bars);
     // The same 640 x 400 screen pixels on a 288 dpi page: three times the pixels each way and
     // the same drawing, so the bars cover about nine times as many pixels, whether the painter
     // works in device pixels or is scaled to work in screen pixels.
@@ -249,7 +249,7 @@ TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
         {
             QPainter painter(&page);
             painter.scale(test.scale, test.scale);
-            paintChart(chart.get(), painter, test.target);
+            mainapp::paintChart(chart.get(), painter, test.target);
         }
         EXPECT_NEAR(double(pixelsOf(page, bars)) / onScreen, 9, 1.5);
     }
@@ -258,7 +258,7 @@ TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
 TEST(PlanCharts, TabsShowTheThreeChartsAndCtrlTabMovesBetweenThem)
 {
     const plan::Plan plan = smallPlan();
-    PlanChartTabs tabs(plan, plan::computeStatements(plan), kHeadings);
+    mainapp::PlanChartTabs tabs(plan, plan::computeStatements(plan), kHeadings);
     ASSERT_EQ(tabs.count(), 3);
     for (int tab = 0; tab < 3; ++tab) {
         auto* view = qobject_cast<QChartView*>(tabs.widget(tab));
@@ -281,7 +281,7 @@ TEST(PlanCharts, TabsShowTheThreeChartsAndCtrlTabMovesBetweenThem)
     // A chart shown on a tab paints for a page at any size and keeps its size on screen.
     auto* view = qobject_cast<QChartView*>(tabs.currentWidget());
     const QSizeF shown = view->chart()->size();
-    EXPECT_EQ(renderChart(view->chart(), QSize(900, 600)).size(), QSize(900, 600));
+    EXPECT_EQ(mainapp::renderChart(view->chart(), QSize(900, 600)).size(), QSize(900, 600));
     EXPECT_EQ(view->chart()->size(), shown);
     EXPECT_EQ(view->chart()->scene(), view->scene());
 }

@@ -20,7 +20,7 @@ using Row = plan::PlanTableRow;
 
 Cell amount(double value) { return {Cell::Kind::Amount, value, ""}; }
 
-PlanDocumentContent cashFlowPlan()
+mainapp::PlanDocumentContent cashFlowPlan()
 {
     plan::PlanTable cashFlow{"Cash Flow Statement", "cash_flow.csv", {"Jan 2025", "Feb 2025"}, {}};
     cashFlow.rows = {
@@ -40,7 +40,7 @@ PlanDocumentContent cashFlowPlan()
 TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
 {
     QTextDocument document;
-    fillPlanDocument(document, cashFlowPlan());
+    mainapp::fillPlanDocument(document, cashFlowPlan());
     const QString text = document.toPlainText();
 
     QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan 2025", "Feb 2025",
@@ -57,7 +57,7 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
     // An empty cell is blank, never "$0".
     EXPECT_FALSE(text.mid(text.indexOf("Current Ratio")).contains("$0"));
 
-    const QString html = planDocumentHtml(cashFlowPlan());
+    const QString html = mainapp::planDocumentHtml(cashFlowPlan());
     EXPECT_LT(html.indexOf("Ending Cash Balance"), html.indexOf("chart:cash.png"));
     EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios"));
     const QImage kept = document.resource(QTextDocument::ImageResource, QUrl("chart:cash.png")).value<QImage>();
@@ -66,10 +66,10 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
 
 TEST(PlanDocument, SaysWhatCouldNotBeReadBeforeTheFigures)
 {
-    PlanDocumentContent content = cashFlowPlan();
+    mainapp::PlanDocumentContent content = cashFlowPlan();
     content.problems = {QStringLiteral("Question 15 of 16: [FIELD15.7] \"lots\" is not an amount and counts as 0")};
     QTextDocument document;
-    fillPlanDocument(document, content);
+    mainapp::fillPlanDocument(document, content);
     const QString text = document.toPlainText();
     const qsizetype problem = text.indexOf("[FIELD15.7] \"lots\" is not an amount and counts as 0.");
     ASSERT_GE(problem, 0) << text.toStdString();
@@ -78,11 +78,11 @@ TEST(PlanDocument, SaysWhatCouldNotBeReadBeforeTheFigures)
 
 TEST(PlanDocument, NamesAndFiguresAreTextNotMarkup)
 {
-    PlanDocumentContent content = cashFlowPlan();
+    mainapp::PlanDocumentContent content = cashFlowPlan();
     content.title = QStringLiteral("Smith & <Sons>");
     content.tables[0].rows[0].label = "<b>Opening</b> cash";
     QTextDocument document;
-    fillPlanDocument(document, content);
+    mainapp::fillPlanDocument(document, content);
     EXPECT_TRUE(document.toPlainText().contains("Smith & <Sons>"));
     EXPECT_TRUE(document.toPlainText().contains("<b>Opening</b> cash"));
 }
@@ -92,8 +92,8 @@ TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
     QTemporaryDir folder;
     const QString path = folder.filePath("Brightside.pdf");
     QTextDocument document;
-    fillPlanDocument(document, cashFlowPlan());
-    ASSERT_EQ(writePlanPdf(document, path, "Brightside Pet Grooming", QString(), planPageLayout()), QString());
+    mainapp::fillPlanDocument(document, cashFlowPlan());
+    ASSERT_EQ(mainapp::writePlanPdf(document, path, "Brightside Pet Grooming", QString(), mainapp::planPageLayout()), QString());
 
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains("Brightside Pet Grooming")) << text.toStdString();
@@ -105,10 +105,10 @@ TEST(PlanPdf, AFolderThatDoesNotExistIsReported)
 {
     QTemporaryDir folder;
     QTextDocument document;
-    fillPlanDocument(document, cashFlowPlan());
+    mainapp::fillPlanDocument(document, cashFlowPlan());
 
     const QString missing = folder.filePath("no such folder/plan.pdf");
-    const QString message = writePlanPdf(document, missing, "Brightside Pet Grooming", QString(), planPageLayout());
+    const QString message = mainapp::writePlanPdf(document, missing, "Brightside Pet Grooming", QString(), mainapp::planPageLayout());
     EXPECT_EQ(message, "The file \"" + missing + "\" could not be written: no such file or directory.");
     EXPECT_FALSE(QFile::exists(missing));
 }

@@ -37,7 +37,7 @@ TEST(PlanPdfCommand, TheExamplePlansHoldTheBusinessNameAndTheLastEndingCash)
         EXPECT_EQ(run.err, QString());
         EXPECT_EQ(run.out.trimmed(), pdf);
 
-        const PlanContent content = loadPlanContent(QString::fromStdString(form.string()));
+        const mainapp::PlanContent content = mainapp::loadPlanContent(QString::fromStdString(form.string()));
         const QString lastEndingCash = QString::fromStdString(
             plan::planCellText({plan::PlanCell::Kind::Amount, content.statements.cashFlow.back().endingCash, ""}));
         const QString text = pdfText(pdf);
@@ -184,6 +184,22 @@ TEST(PlanPdfCommand, ALinkAtThePdfsNameIsReplacedAndWhatItLeadsToIsNotTouched)
     EXPECT_TRUE(pdfText(QString::fromStdString((folder / "plan.pdf").string())).contains("Brightside Pet Grooming"));
     EXPECT_EQ(testfiles::readBytes(outside / "theirs.pdf"), "theirs\n");
     EXPECT_EQ(testfiles::namesIn(folder.string()), (std::set<std::string>{"plan.QAW", "plan.pdf"}));
+}
+
+// Qt takes some arguments for options of its own ("-reverse"); the command reads its paths
+// before Qt sees them, so a PDF of such a name is the PDF asked for, not a shifted argument.
+TEST(PlanPdfCommand, APathThatLooksLikeAQtOptionIsStillThePdfsName)
+{
+    testfiles::TempFolder temporary;
+    const fs::path folder = temporary.path();
+    planner::writeExampleForm(folder, "e-nx", "plan.QAW");
+
+    const planner::Run run = planner::runPlanner({"--pdf", "-reverse", "plan.QAW"}, planner::kBuiltPlanner,
+                                                 RLIM_INFINITY, QString::fromStdString(folder.string()));
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(pdfText(QString::fromStdString((folder / "-reverse").string())).contains("Brightside Pet Grooming"));
+    EXPECT_EQ(testfiles::namesIn(folder.string()), (std::set<std::string>{"-reverse", "plan.QAW"}));
 }
 
 } // namespace

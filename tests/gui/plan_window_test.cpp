@@ -40,13 +40,13 @@ protected:
             planner::writeExampleForm(folder_.path().toStdString(), prefix, "Harbor Street.QAW").string());
     }
 
-    QString shownText(PlanWindow& window)
+    QString shownText(mainapp::PlanWindow& window)
     {
         return window.findChild<QTextBrowser*>()->toPlainText();
     }
 
     // Opens the File menu with its access key and picks an entry with the entry's access key.
-    void pickFromFileMenu(PlanWindow& window, char entryKey)
+    void pickFromFileMenu(mainapp::PlanWindow& window, char entryKey)
     {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
 {
-    PlanWindow window(examplePlan());
+    mainapp::PlanWindow window(examplePlan());
     window.show();
     ASSERT_EQ(window.content().error, QString());
     EXPECT_TRUE(window.content().plan.problems.empty());
@@ -122,7 +122,7 @@ TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
 
 TEST_F(PlanWindowTest, CtrlTwoShowsTheChartsAndCtrlOneThePlanAgain)
 {
-    PlanWindow window(examplePlan());
+    mainapp::PlanWindow window(examplePlan());
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -143,7 +143,7 @@ TEST_F(PlanWindowTest, CtrlTwoShowsTheChartsAndCtrlOneThePlanAgain)
 
 TEST_F(PlanWindowTest, ExportsThePdfChosenWithTheKeyboard)
 {
-    PlanWindow window(examplePlan());
+    mainapp::PlanWindow window(examplePlan());
     window.show();
     const QString pdf = folder_.filePath("For the bank.pdf");
     answerNextModal([](QWidget* dialog) { typeName(dialog, "For the bank.pdf"); });
@@ -156,7 +156,7 @@ TEST_F(PlanWindowTest, ExportsThePdfChosenWithTheKeyboard)
 
 TEST_F(PlanWindowTest, ExportsEveryStatementAsCsvIntoTheChosenFolder)
 {
-    PlanWindow window(examplePlan());
+    mainapp::PlanWindow window(examplePlan());
     window.show();
     const QString out = folder_.filePath("statements");
     ASSERT_TRUE(QDir(folder_.path()).mkdir("statements"));
@@ -194,7 +194,7 @@ TEST_F(PlanWindowTest, AnExportNeverWritesOverTheAnswersFile)
         fs::create_hard_link(answers.toStdString(), folder / "statements/cash_flow.csv");
         const auto before = testfiles::folderState(folder);
         const auto beforeStatements = testfiles::folderState(folder / "statements");
-        PlanWindow window(answers);
+        mainapp::PlanWindow window(answers);
         window.show();
 
         const std::shared_ptr<QStringList> messages = answerMessageBoxes(c.messageBoxKeys);
@@ -230,7 +230,7 @@ TEST_F(PlanWindowTest, PrintingToAFileWritesThePdfButNeverOverTheAnswersFile)
         const QString pdf = folder_.filePath("Printed.pdf");
         QFile::remove(pdf);
         const auto before = testfiles::folderState(folder_.path().toStdString());
-        PlanWindow window(answers);
+        mainapp::PlanWindow window(answers);
         window.show();
 
         const std::shared_ptr<QStringList> messages = answerMessageBoxes(c.messageBoxKeys);
@@ -266,7 +266,7 @@ TEST_F(PlanWindowTest, PrintingToAFileWritesThePdfButNeverOverTheAnswersFile)
 
 TEST_F(PlanWindowTest, ACancelledExportWritesNothing)
 {
-    PlanWindow window(examplePlan());
+    mainapp::PlanWindow window(examplePlan());
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -289,7 +289,7 @@ TEST_F(PlanWindowTest, ADamagedFormShowsWhatItCouldReadAndSaysWhatItCouldNot)
                   "[FIELD1.5]\t=Corner Cafe\r\n[Question 15 of 16]\r\n[FIELD15.6]\t=lots\r\n[FIELD15.99x]\t=5\r\n");
     damaged.close();
 
-    PlanWindow window(path);
+    mainapp::PlanWindow window(path);
     window.show();
     const QString text = shownText(window);
     EXPECT_TRUE(text.contains("Corner Cafe"));
@@ -319,7 +319,7 @@ TEST_F(PlanWindowTest, TheVariantsTheWizardReadsShowThePlanWithoutProblems)
         variant.write(c.bytes);
         variant.close();
 
-        PlanWindow window(path);
+        mainapp::PlanWindow window(path);
         EXPECT_EQ(window.content().error, QString());
         EXPECT_TRUE(window.content().plan.problems.empty()) << window.content().problems.join("\n").toStdString();
         EXPECT_TRUE(shownText(window).contains("Harbor Street Hardware"));
@@ -343,7 +343,7 @@ TEST_F(PlanWindowTest, AHugelyDamagedFormShowsItsProblemsInAFewLines)
     damaged.write(bytes);
     damaged.close();
 
-    PlanWindow window(path);
+    mainapp::PlanWindow window(path);
     const QString text = shownText(window);
     EXPECT_TRUE(text.contains("and 108,990 more unknown keys")) << text.left(4000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\u2026 (cut: 1,048,576 characters)\" is not an amount")));
@@ -370,7 +370,7 @@ TEST_F(PlanWindowTest, AFileThatIsNoAnswersFormIsNamedAndNothingCanBeExported)
     kept.close();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PlanWindow window(c.path);
+        mainapp::PlanWindow window(c.path);
         EXPECT_TRUE(window.content().error.contains(c.path));
         EXPECT_TRUE(shownText(window).contains(QString::fromLatin1(c.message))) << shownText(window).toStdString();
         for (QAction* action : window.menuBar()->findChild<QMenu*>()->actions()) {

@@ -27,11 +27,12 @@ inline const QString kBuiltPlanner = QString::fromUtf8(WIZARD_PROGRAM_DIR "/QUOR
 
 // Runs the program (the built one unless another copy is named) with `arguments`. With a
 // `fileSizeLimit`, no file the program writes can grow past that many bytes: a write beyond it
-// fails as on a full disk, for root too.
+// fails as on a full disk, for root too. A `workingDirectory` is where relative paths start.
 inline Run runPlanner(const QStringList& arguments, const QString& program = kBuiltPlanner,
-                      rlim_t fileSizeLimit = RLIM_INFINITY)
+                      rlim_t fileSizeLimit = RLIM_INFINITY, const QString& workingDirectory = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
