@@ -13,8 +13,6 @@ namespace {
 
 using RowKind = plan::PlanTableRow::Kind;
 
-const QString kRule = QStringLiteral("#c5d0de");
-
 QString escaped(const std::string& text)
 {
     return QString::fromStdString(text).toHtmlEscaped();
@@ -36,7 +34,7 @@ QString cellHtml(const plan::PlanCell& cell, bool total)
     if (negative)
         style += QStringLiteral(" color: %1;").arg(windowstyle::warningInk());
     if (total)
-        style += QStringLiteral(" font-weight: bold; background-color: #eef2f7;");
+        style += QStringLiteral(" font-weight: bold; background-color: %1;").arg(windowstyle::totalRowShade());
     return QStringLiteral("<td align=\"%1\" style=\"%2\">%3</td>")
         .arg(text ? QStringLiteral("left") : QStringLiteral("right"), style,
              escaped(plan::planCellText(cell)));
@@ -50,7 +48,8 @@ QString rowHtml(const plan::PlanTableRow& row, int columns)
             .arg(columns + 1).arg(windowstyle::headingInk(), escaped(row.label));
     const bool total = row.kind == RowKind::Total;
     QString html = QStringLiteral("<tr><td style=\"padding: 2px 6px;%1\">%2</td>")
-                       .arg(total ? QStringLiteral(" font-weight: bold; background-color: #eef2f7;") : QString(),
+                       .arg(total ? QStringLiteral(" font-weight: bold; background-color: %1;").arg(windowstyle::totalRowShade())
+                             : QString(),
                             escaped(row.label));
     for (const plan::PlanCell& cell : row.cells)
         html += cellHtml(cell, total);
@@ -65,12 +64,13 @@ QString tableHtml(const plan::PlanTable& table)
     QString html = QStringLiteral("<h2 style=\"color: %1;\">%2</h2>")
                        .arg(windowstyle::headingInk(), escaped(table.title));
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\""
-                           " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(kRule);
+                           " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(windowstyle::tableRuleInk());
     // Every column has its share of the width, the names a seventh (a quarter beside a few
     // columns), so a row's name stays on one line and figures never break inside.
     const int nameShare = columns > 8 ? 14 : 25;
     const int figureShare = columns ? (100 - nameShare) / columns : 0;
-    html += QStringLiteral("<thead><tr style=\"background-color: #e4eaf2;\"><th width=\"%1%\"></th>").arg(nameShare);
+    html += QStringLiteral("<thead><tr style=\"background-color: %1;\"><th width=\"%2%\"></th>")
+                .arg(windowstyle::headingRowShade()).arg(nameShare);
     for (const std::string& heading : table.columns)
         html += QStringLiteral("<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
                     .arg(figureShare).arg(windowstyle::headingInk(), escaped(heading));
@@ -98,8 +98,8 @@ QString problemsHtml(const QStringList& problems)
 QString planDocumentHtml(const PlanDocumentContent& content)
 {
     QString html = QStringLiteral("<html><body><h1 style=\"color: %1;\">%2</h1>"
-                                  "<p style=\"color: #555555;\">Business Plan</p>")
-                       .arg(windowstyle::headingInk(), content.title.toHtmlEscaped());
+                                  "<p style=\"color: %3;\">Business Plan</p>")
+                       .arg(windowstyle::headingInk(), content.title.toHtmlEscaped(), windowstyle::quietInk());
     html += problemsHtml(content.problems);
     for (const plan::PlanTable& table : content.tables) {
         html += tableHtml(table);

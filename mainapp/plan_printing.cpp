@@ -2,6 +2,7 @@
 
 #include "mainapp/application_title.h"
 #include "mainapp/output_file_device.h"
+#include "mainapp/window_style.h"
 
 #include "core/output_files.h"
 #include "core/runtime_error.h"
@@ -80,7 +81,7 @@ bool printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
         paper->drawContents(&painter, body);
         painter.restore();
         painter.setFont(footerFont);
-        painter.setPen(QColor(0x55, 0x55, 0x55));
+        painter.setPen(QColor::fromString(windowstyle::quietInk()));
         painter.drawText(QRectF(0, page.height() - kFooterHeight + 8, page.width(), kFooterHeight - 8),
                          Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Page %1 of %2").arg(number).arg(paper->pageCount()));
