@@ -1,5 +1,6 @@
 #include "core/page_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -48,18 +49,6 @@ constexpr std::array<OutsidePage, 3> kOutside{{
     {P::Conclusion, "frmEnd", 4900},
 }};
 
-// The smallest number of products that puts each product page after Question 4 in use.
-int productsNeeded(PageId page)
-{
-    switch (page) {
-    case P::Question4a: return 3;
-    case P::Question4b: return 5;
-    case P::Question4c: return 7;
-    case P::Question4d: return 9;
-    default: return 0;
-    }
-}
-
 } // namespace
 
 std::span<const CatalogueEntry> pageCatalogue() { return kCatalogue; }
@@ -70,37 +59,54 @@ const CatalogueEntry& catalogueEntry(PageId question)
     return kCatalogue[static_cast<std::size_t>(catalogueIndex(question) - 1)];
 }
 
+std::string_view fieldTagStem(PageId question)
+{
+    return catalogueEntry(question).fileStem.substr(1);
+}
+
 std::span<const OutsidePage> outsidePages() { return kOutside; }
+
+int productPageIndex(PageId page)
+{
+    const int index = catalogueIndex(page) - catalogueIndex(P::Question4);
+    return index >= 0 && index < kProductPages ? index : -1;
+}
+
+PageId productPageAt(int index)
+{
+    assert(index >= 0 && index < kProductPages);
+    return questionAt(catalogueIndex(P::Question4) + index);
+}
+
+int productPagesInUse(Integer nbProduct)
+{
+    // Page k's first product is number k x 2 + 1.
+    return std::clamp((nbProduct + 1) / kProductsPerPage, 1, kProductPages);
+}
 
 bool productPageInUse(PageId question, Integer nbProduct)
 {
-    return nbProduct >= productsNeeded(question);
+    return productPageIndex(question) < productPagesInUse(nbProduct);
+}
+
+bool secondProductMissing(PageId productPage, Integer nbProduct)
+{
+    return nbProduct == productPageIndex(productPage) * kProductsPerPage + 1;
 }
 
 PageId nextPage(PageId question, Integer nbProduct)
 {
-    switch (question) {
-    case P::Question4:
-    case P::Question4a:
-    case P::Question4b:
-    case P::Question4c: {
-        const PageId following = catalogueEntry(question).next;
-        return productPageInUse(following, nbProduct) ? following : P::Question5;
-    }
-    default:
+    const int index = productPageIndex(question);
+    if (index < 0 || index + 1 == kProductPages)
         return catalogueEntry(question).next;
-    }
+    return index + 1 < productPagesInUse(nbProduct) ? catalogueEntry(question).next : P::Question5;
 }
 
 PageId previousPage(PageId question, Integer nbProduct)
 {
     if (question != P::Question5)
         return catalogueEntry(question).back;
-    if (nbProduct > 8) return P::Question4d;
-    if (nbProduct > 6) return P::Question4c;
-    if (nbProduct > 4) return P::Question4b;
-    if (nbProduct > 2) return P::Question4a;
-    return P::Question4;
+    return productPageAt(productPagesInUse(nbProduct) - 1);
 }
 
 } // namespace core

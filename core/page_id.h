@@ -20,6 +20,7 @@ enum class PageId : std::int16_t {
 };
 
 constexpr int kQuestionCount = 30;
+constexpr int kProductPages = 5;      // product sales pages 0..4 (Questions 4 to 4d)
 
 constexpr bool isQuestion(PageId page)
 {

@@ -19,7 +19,6 @@ struct FieldRule {
 };
 
 constexpr int kMonthPositions = 12;   // month (or year) positions 0..11
-constexpr int kProductPages = 5;      // product sales pages 0..4 (Questions 4 to 4d)
 constexpr int kNamedRows = 6;         // target markets and statistics 0..5
 
 // The names below are the keys of the saved-session form and the names the rest of the wizard

@@ -37,7 +37,6 @@ enum class PageFamily {
 // A product sales page (Questions 4 to 4d).
 struct ProductSalesSettings {
     int productPage;            // second index of the session's sales arrays
-    int productsWithoutSecond;  // the product count at which the page's second product does not exist
     bool parenthesisIsNegative; // leaving a cell also shows a text with "(" in red
     const char* exampleStem;
 };

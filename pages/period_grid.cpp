@@ -32,7 +32,7 @@ PeriodGrid::PeriodGrid(platform::Page& page, const PeriodGridParameters& paramet
                        std::function<bool()> showsExample)
     : QObject(&page), page_(page), parameters_(parameters), showsExample_(std::move(showsExample)),
       viewport_(&required(QStringLiteral("Picture1"))), strip_(&required(QStringLiteral("Picture2"))),
-      scrollBar_(&required(QStringLiteral("HScroll1")))
+      scrollBar_(&required(QStringLiteral("HScroll1"))), rowNameFrame_(page.find(parameters.rowNameFrame))
 {
     const QList<Control*> boxes = page.array(QStringLiteral("txtProduct"));
     if (boxes.size() < parameters_.rowNameBoxes)
@@ -146,12 +146,11 @@ void PeriodGrid::hideBottomRows(int rows)
 
 void PeriodGrid::hideClippedRowNames()
 {
-    const Control* names = page_.find(QStringLiteral("fraProduct"));
-    if (!names)
+    if (!rowNameFrame_)
         return;
-    const QRect shown(QPoint(0, 0), names->pixels().size());
+    const QRect shown(QPoint(0, 0), rowNameFrame_->pixels().size());
     for (Control* control : page_.controls())
-        if (control->container() == names && !shown.intersects(control->pixels()))
+        if (control->container() == rowNameFrame_ && !shown.intersects(control->pixels()))
             control->setVisible(false);
 }
 

@@ -51,6 +51,9 @@ struct PeriodGridParameters {
     bool cellsCopyRowText = false;
     // Columns the page design already holds: 2 on Question 15e, 1 everywhere else.
     int designedColumns = 1;
+    // The frame that holds the row names, the labels and boxes left of the viewport. Every
+    // question page's design names it fraProduct; a design without it has no row names to clip.
+    QString rowNameFrame = QStringLiteral("fraProduct");
 };
 
 class PeriodGrid : public QObject {
@@ -74,8 +77,8 @@ public:
     // shortens its own row-name frame, and hideClippedRowNames hides what it clipped.
     void hideBottomRows(int rows);
 
-    // Hides the row names (labels and boxes of fraProduct) that the shortened frame clips away
-    // entirely, so that screen readers do not read a row the page does not show.
+    // Hides the row names (labels and boxes of the row-name frame) that the shortened frame
+    // clips away entirely, so that screen readers do not read a row the page does not show.
     void hideClippedRowNames();
 
     // Shortens the viewport so that the hidden rows are clipped away (viewportHeightWithoutRows).
@@ -100,6 +103,7 @@ public:
 
     const QList<platform::Control*>& cells() const { return cells_; }
     const QList<platform::Control*>& rowNameBoxes() const { return rowNameBoxes_; }   // the K that are fields
+    platform::Control* rowNameFrame() const { return rowNameFrame_; }  // null when the design has none
     const QList<platform::Control*>& columns() const { return columns_; }
     const QList<platform::Control*>& headings() const { return headings_; }
     const QList<platform::Control*>& valueLabels() const { return valueLabels_; }
@@ -134,6 +138,7 @@ private:
     platform::Control* viewport_;
     platform::Control* strip_;
     platform::Control* scrollBar_;
+    platform::Control* rowNameFrame_;
     QList<platform::Control*> rowNameBoxes_;
     QList<platform::Control*> columns_;
     QList<platform::Control*> headings_;

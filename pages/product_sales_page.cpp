@@ -1,5 +1,6 @@
 #include "pages/product_sales_page.h"
 
+#include "core/page_catalogue.h"
 #include "core/session_state.h"
 #include "pages/page_families.h"
 #include "platform/control.h"
@@ -43,11 +44,11 @@ ProductSalesPage::ProductSalesPage(PageId page, PageHost& host)
 
 void ProductSalesPage::hideUnusedRows()
 {
-    if (core::state().gintNbProduct != member_.productsWithoutSecond)
+    if (!core::secondProductMissing(id(), core::state().gintNbProduct))
         return;
     // The frame ends where the second name box begins, so that box and its two labels are
     // clipped away; the viewport keeps the first product's two rows.
-    platform::Control& names = *form().find(QStringLiteral("fraProduct"));
+    platform::Control& names = *grid().rowNameFrame();
     platform::Control& secondName = *grid().rowNameBoxes()[1];
     QRect frame = names.twips();
     frame.setHeight(frame.height() - secondName.twips().top());

@@ -3,7 +3,11 @@
 // `names`), then its saved cells column by column, each column from top to bottom. The plan
 // reader places each answer by it and the plan's labels name each row by it, so the two cannot
 // disagree on which field belongs to which row.
+#include "core/page_id.h"
+#include "core/period_columns.h"
+
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -21,15 +25,18 @@ using RowSet = std::uint16_t;
 
 struct GridPage {
     enum class Value { Amount, Percent };  // what the cells hold: "$1,200", "25%" or a count
-    std::string_view stem;                 // "12a": the page's file stem without its "q"
-    int names;
-    int rows;
-    RowSet firstColumn;
-    RowSet laterColumnsExisting;
-    RowSet laterColumnsNew;
+    core::PageId page;                     // the question page in the wizard's catalogue
+    std::string_view stem;                 // "12a": the page's catalogue file stem without its "q"
+    std::optional<core::ColumnLayout> columns;  // its period columns; none: one column (Questions 10, 11)
+    int names;                             // row-name boxes, saved first
+    int rows;                              // rows of the grid, top to bottom
+    RowSet firstColumn;                    // rows with a saved cell in the first column
+    RowSet laterColumnsExisting;           // ... in every later column, for an existing business
+    RowSet laterColumnsNew;                // ... in every later column, for a new business
     Value value = Value::Amount;
 };
 
+// Every grid page, in catalogue order.
 std::span<const GridPage> gridPages();
 
 // The grid page of a stem; null for a page without a grid.

@@ -2,9 +2,10 @@
 
 #include "core/ascii_text.h"
 #include "core/numbers.h"
+#include "core/page_catalogue.h"
 #include "core/period_columns.h"
-#include "plan/grid_pages.h"
 #include "core/shortened_text.h"
+#include "plan/grid_pages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +18,26 @@ namespace plan {
 namespace {
 
 // Pages whose fields have fixed tags, with their field names ("x" is Question 3a's one field).
-const std::map<std::string, std::vector<std::string>, std::less<>> kFixedPages = {
-    {"1", {"1", "2", "3", "4", "5", "6"}},
-    {"2", {"1", "2", "3", "4", "5", "6", "7", "8"}},
-    {"3", {"1", "2", "3", "4", "5"}},
-    {"3a", {"x"}},
-    {"7", {"1", "2", "3", "4", "5", "6"}},
-    {"8", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+struct FixedPage {
+    core::PageId page;
+    std::vector<std::string> fields;
 };
+
+const std::map<std::string, std::vector<std::string>, std::less<>> kFixedPages = [] {
+    using P = core::PageId;
+    const FixedPage pages[] = {
+        {P::Question1, {"1", "2", "3", "4", "5", "6"}},
+        {P::Question2, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {P::Question3, {"1", "2", "3", "4", "5"}},
+        {P::Question3a, {"x"}},
+        {P::Question7, {"1", "2", "3", "4", "5", "6"}},
+        {P::Question8, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    };
+    std::map<std::string, std::vector<std::string>, std::less<>> byStem;
+    for (const FixedPage& page : pages)
+        byStem.emplace(core::fieldTagStem(page.page), page.fields);
+    return byStem;
+}();
 
 // Names and texts are kept up to this many characters, several times the longest text box of
 // the grid pages (60 characters); anything longer is damage, and is cut.
@@ -33,12 +46,6 @@ constexpr std::size_t kLongestText = 200;
 // No figure the wizard writes is longer ("-$999,999,999" has 13 characters); a longer value is
 // not read as a number at all, so a megabyte of digits costs no more than its scan.
 constexpr std::size_t kLongestFigureText = 40;
-
-// The grid pages whose columns are the plan's periods, years, and years without this year.
-const std::set<std::string, std::less<>> kMonthlyPages = {"4", "4a", "4b", "4c", "4d", "9", "15", "15a",
-                                                          "15b", "15c", "15d", "15e", "16"};
-const std::set<std::string, std::less<>> kYearEndPages = {"5", "12", "12a", "12b", "12c", "13", "14"};
-const std::set<std::string, std::less<>> kShortYearEndPages = {"6", "8a"};
 
 bool isKnownField(std::string_view stem, std::string_view field)
 {
@@ -90,12 +97,14 @@ public:
         plan_.periods = expectedColumns(core::ColumnLayout::Monthly);
         plan_.years = expectedColumns(core::ColumnLayout::YearEnd);
         plan_.marketYears = expectedColumns(core::ColumnLayout::ShortYearEnd);
-        for (const std::string& stem : kMonthlyPages)
-            plan_.periods = std::max(plan_.periods, grids_[stem].columns);
-        for (const std::string& stem : kYearEndPages)
-            plan_.years = std::max(plan_.years, grids_[stem].columns);
-        for (const std::string& stem : kShortYearEndPages)
-            plan_.marketYears = std::max(plan_.marketYears, grids_[stem].columns);
+        for (const GridPage& page : gridPages()) {
+            if (!page.columns)
+                continue;
+            int& columns = *page.columns == core::ColumnLayout::Monthly ? plan_.periods
+                : *page.columns == core::ColumnLayout::YearEnd          ? plan_.years
+                                                                        : plan_.marketYears;
+            columns = std::max(columns, grids_[std::string(page.stem)].columns);
+        }
         readSales();
         readMarket();
         readAdvertising();
@@ -273,21 +282,14 @@ private:
     // The columns a grid page has for the dimensions Questions 1 and 3 give; without them
     // (a page missing, or no years of projection) the page's own cells say how many, up to
     // the most any page has.
-    int columnsOf(std::string_view stem) const
+    int columnsOf(const GridPage& page) const
     {
-        const auto known = [this](core::ColumnLayout layout) {
-            const bool monthsOfANewBusiness = layout == core::ColumnLayout::Monthly && plan_.business.isNew;
-            const bool dimensionsGiven = has("1") && (monthsOfANewBusiness
-                                                      || (has("3") && plan_.business.yearsOfProjection > 0));
-            return dimensionsGiven ? expectedColumns(layout) : kMaxGridColumns;
-        };
-        if (kMonthlyPages.count(stem))
-            return known(core::ColumnLayout::Monthly);
-        if (kYearEndPages.count(stem))
-            return known(core::ColumnLayout::YearEnd);
-        if (kShortYearEndPages.count(stem))
-            return known(core::ColumnLayout::ShortYearEnd);
-        return kMaxGridColumns;
+        if (!page.columns)
+            return kMaxGridColumns;
+        const bool monthsOfANewBusiness = *page.columns == core::ColumnLayout::Monthly && plan_.business.isNew;
+        const bool dimensionsGiven =
+            has("1") && (monthsOfANewBusiness || (has("3") && plan_.business.yearsOfProjection > 0));
+        return dimensionsGiven ? expectedColumns(*page.columns) : kMaxGridColumns;
     }
 
     Grid readGrid(const GridPage& layout)
@@ -298,7 +300,7 @@ private:
         if (page == fields_.end())
             return grid;
         const auto places = cellPlaces(layout, plan_.business.isNew);
-        const int columns = columnsOf(layout.stem);
+        const int columns = columnsOf(layout);
         for (const auto& [field, entry] : page->second) {
             const auto tag = static_cast<std::size_t>(std::stoi(field));
             if (tag <= grid.names.size()) {
@@ -341,16 +343,19 @@ private:
 
     void readSales()
     {
-        static const std::string stems[] = {"4", "4a", "4b", "4c", "4d"};
-        for (int page = 0; page < 5; ++page)
-            if (page * 2 < std::max(plan_.business.productCount, 1))
-                require(stems[page]);
+        const int pagesInUse = core::productPagesInUse(static_cast<core::Integer>(plan_.business.productCount));
+        std::vector<std::string> stems;
+        for (int page = 0; page < core::kProductPages; ++page) {
+            stems.emplace_back(core::fieldTagStem(core::productPageAt(page)));
+            if (page < pagesInUse)
+                require(stems.back());
+        }
         std::vector<ProductSales> products;
-        for (int product = 0; product < 10; ++product) {
-            const std::string& stem = stems[product / 2];
-            const int first = product % 2 * 2;
+        for (int product = 0; product < core::kProductPages * core::kProductsPerPage; ++product) {
+            const std::string& stem = stems[static_cast<std::size_t>(product / core::kProductsPerPage)];
+            const int first = product % core::kProductsPerPage * 2;
             ProductSales sales;
-            sales.name = grids_[stem].names[static_cast<std::size_t>(product % 2)];
+            sales.name = grids_[stem].names[static_cast<std::size_t>(product % core::kProductsPerPage)];
             for (int column = 0; column < plan_.periods; ++column) {
                 sales.cash.push_back(grids_[stem].at(first, column));
                 sales.onAccount.push_back(grids_[stem].at(first + 1, column));

@@ -82,6 +82,31 @@ TEST(PageCatalogue, ProductPagesFollowTheNumberOfProducts)
     }
 }
 
+// Two products a page: the pages in use, and the one page whose second product the count leaves
+// out (an odd count ends at a page's first product).
+TEST(PageCatalogue, TwoProductsAPageDecideThePagesInUseAndAMissingSecondProduct)
+{
+    const struct {
+        Integer products;
+        int pagesInUse;
+        P pageWithoutSecond;  // None: every page in use shows both products
+    } cases[] = {
+        {0, 1, P::None},  {1, 1, P::Question4},  {2, 1, P::None},        {3, 2, P::Question4a},
+        {4, 2, P::None},  {7, 4, P::Question4c}, {9, 5, P::Question4d},  {10, 5, P::None},
+    };
+    const P productPages[] = {P::Question4, P::Question4a, P::Question4b, P::Question4c, P::Question4d};
+    for (const auto& c : cases) {
+        EXPECT_EQ(productPagesInUse(c.products), c.pagesInUse) << c.products << " products";
+        for (const P page : productPages)
+            EXPECT_EQ(secondProductMissing(page, c.products), page == c.pageWithoutSecond)
+                << c.products << " products, page " << catalogueEntry(page).shortName;
+    }
+    for (int k = 0; k < kProductPages; ++k)
+        EXPECT_EQ(productPageIndex(productPages[k]), k);
+    for (const P page : {P::Question3a, P::Question5, P::None, P::Conclusion})
+        EXPECT_EQ(productPageIndex(page), -1) << static_cast<int>(page);
+}
+
 TEST(PageCatalogue, EveryOtherPageLinksToItsCatalogueNeighbours)
 {
     const auto pages = pageCatalogue();

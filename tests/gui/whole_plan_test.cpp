@@ -3,8 +3,12 @@
 // Question 12 computes its Accounts Receivable from Question 4's sales on account less the
 // receipts typed on Question 15, and shows the end inventory typed on Question 15e. All of it
 // survives keeping the session for later and opening it again in a new run, and Finish then
-// joins all 30 pages into the answers form.
+// joins all 30 pages into the answers form, which the plan engine reads without a problem and
+// with every typed figure in the row and period it was typed in.
+#include "core/answers_form.h"
 #include "core/page_catalogue.h"
+#include "plan/problem_text.h"
+#include "plan/reader.h"
 #include "tests/support/scripted_dialogs.h"
 #include "wizard_fixture.h"
 
@@ -123,6 +127,7 @@ protected:
     void typeTheFigures()
     {
         const int last = figures.lastColumn;
+        type("txtProduct", 0, QString::fromStdString(kProductName));
         type("txtYear1", 0, figures.cashFirst);
         type("txtYear1", 1, figures.accountFirst);
         type("txtYear1", 2, figures.cashSecond);
@@ -135,6 +140,10 @@ protected:
         // Question 15 comes later: all sales on account are still owed, no stock is counted.
         EXPECT_EQ(text("txtYear1", 1), figures.receivableBeforeReceipts);
         EXPECT_EQ(text("txtYear1", 2), QStringLiteral("$0"));
+        // The first named row in the first year, Cash - Checking in the second.
+        type("txtProduct", 0, QString::fromStdString(kAssetName));
+        type("txtYear1", kFirstNamedAssetRow, QStringLiteral("2500"));
+        type("txtYear1", kBalanceSheetRows, QStringLiteral("1800"));
         nextUntil(PageId::Question15);
         type("txtYear1", 1, figures.receiptsFirst);
         type("txtYear1", 4 * last + 1, figures.receiptsLast);
@@ -213,7 +222,68 @@ protected:
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(captions, expected) << "one block a page";
         EXPECT_EQ(folder.launches(2).last(), QStringLiteral("-q|") + QString::fromStdString(sessionFile()));
+        checkThePlanOf(form);
     }
+
+    // The main planning application's reading of the answers form: no problem, and the typed
+    // figures in the rows and periods they were typed in.
+    void checkThePlanOf(const std::string& form)
+    {
+        const plan::Plan plan = plan::readPlan(core::parseAnswersForm(form));
+        for (const std::string& problem : plan::describePlanProblems(plan, plan::kProblemsKeptOfEachKind))
+            ADD_FAILURE() << problem;
+        EXPECT_TRUE(plan.problems.empty());
+        EXPECT_TRUE(plan.problemsNotKept.empty());
+        EXPECT_EQ(plan.business.name, business.name);
+        EXPECT_EQ(plan.business.productCount, 10);
+
+        const int last = figures.lastColumn;
+        ASSERT_EQ(plan.periods, last + 1);
+        ASSERT_EQ(plan.sales.size(), 10u);
+        const plan::ProductSales& first = plan.sales[0];
+        EXPECT_EQ(first.name, kProductName);
+        EXPECT_EQ(first.cash[0], figure(figures.cashFirst));
+        EXPECT_EQ(first.onAccount[0], figure(figures.accountFirst));
+        EXPECT_EQ(first.cash[static_cast<std::size_t>(last)], figure(figures.cashLast));
+        EXPECT_EQ(first.onAccount[static_cast<std::size_t>(last)], figure(figures.accountLast));
+        EXPECT_EQ(plan.sales[1].cash[0], figure(figures.cashSecond));
+        EXPECT_EQ(plan.sales[1].onAccount[0], 0);
+
+        ASSERT_FALSE(plan.advertising.empty());
+        EXPECT_EQ(plan.advertising[0].amounts[0], figure(figures.advertisingFirst));
+        EXPECT_EQ(plan.advertising[0].amounts[static_cast<std::size_t>(last)], figure(figures.advertisingLast));
+
+        const plan::PlanRow& collected = plan.cashFlow.receipts.at(0);
+        EXPECT_EQ(collected.amounts[0], figure(figures.receiptsFirst));
+        EXPECT_EQ(collected.amounts[static_cast<std::size_t>(last)], figure(figures.receiptsLast));
+        EXPECT_TRUE(plan.cashFlow.hasInventory);
+        EXPECT_EQ(plan.cashFlow.endInventory.amounts[0], figure(figures.endInventoryFirst));
+        EXPECT_EQ(plan.cashFlow.endInventory.amounts[static_cast<std::size_t>(last)],
+                  figure(figures.endInventoryLast));
+
+        const std::vector<plan::PlanRow>& assets = plan.balanceSheet.currentAssets;
+        ASSERT_EQ(assets.size(), static_cast<std::size_t>(kBalanceSheetRows));
+        ASSERT_GE(plan.years, 2);
+        const plan::PlanRow& named = assets[static_cast<std::size_t>(kFirstNamedAssetRow)];
+        EXPECT_EQ(named.name, kAssetName);
+        EXPECT_EQ(named.amounts[0], 2500);
+        EXPECT_EQ(named.amounts[1], 0);
+        EXPECT_EQ(assets[0].amounts[0], 0);
+        EXPECT_EQ(assets[0].amounts[1], 1800);
+    }
+
+    // A figure as the user typed it or a page shows it: "$16,800" is 16800.
+    static double figure(const QString& typed)
+    {
+        QString digits = typed;
+        digits.remove(QLatin1Char('$')).remove(QLatin1Char(','));
+        return digits.toDouble();
+    }
+
+    static constexpr const char* kProductName = "Full Groom";
+    static constexpr const char* kAssetName = "Savings Account";
+    static constexpr int kBalanceSheetRows = 7;       // Question 12: a column's cells, top to bottom
+    static constexpr int kFirstNamedAssetRow = 3;     // below Cash, Accounts Receivable and Inventory
 
     void walk()
     {
