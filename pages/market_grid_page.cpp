@@ -67,7 +67,7 @@ void MarketGridPage::hideUnusedRows()
     const QList<platform::Control*>& names = grid().rowNameBoxes();
     const QRect last = names[inUse - 1]->twips();
     const QRect firstUnused = names[inUse]->twips();
-    platform::Control& frame = *form().find(QStringLiteral("fraProduct"));
+    platform::Control& frame = *grid().rowNameFrame();
     QRect clipped = frame.twips();
     clipped.setHeight((last.top() + firstUnused.top() + last.height()) / 2);
     frame.setTwips(clipped);
