@@ -40,7 +40,6 @@ struct SessionState {
     Boolean gbCustomType = kFalse;
     Integer gintCurrentYear = 0;
     Boolean gbExit = kFalse;
-    Boolean gbValueOk = kFalse;
     std::vector<FieldRule> gaFieldRule;
     // Indexed 1 to 30 by catalogue index; element 0 is not used.
     std::array<Boolean, kQuestionCount + 1> gabQuestionComplete{};

@@ -3,7 +3,6 @@
 #include "core/extra_example_file.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
-#include "core/validation.h"
 #include "platform/control.h"
 
 #include <QKeyEvent>
@@ -86,8 +85,7 @@ bool Question7Page::pageKey(QKeyEvent* event)
     AnswerField* field = focusedField();
     if (!field)
         return false;
-    field->control->setText(
-        QString::fromStdString(core::ValidateField(field->control->text().toStdString(), field->fieldIndex)));
+    checkFieldText(*field);
     colourField(*field, true);
     return false;
 }

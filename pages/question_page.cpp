@@ -9,6 +9,7 @@
 #include "core/validation.h"
 #include "pages/field_colours.h"
 #include "pages/page_host.h"
+#include "platform/dialogs.h"
 #include "platform/load_form_strings.h"
 #include "platform/pictures.h"
 
@@ -394,12 +395,21 @@ void QuestionPage::fieldLeft(AnswerField& field)
         fieldAccepted(field);
 }
 
+bool QuestionPage::checkFieldText(AnswerField& field)
+{
+    const core::FieldCheck check =
+        core::checkField(field.control->text().toStdString(), core::storedFieldRule(field.fieldIndex));
+    if (!check.ok)
+        platform::messageBox(QString::fromStdString(check.message), platform::MessageIcon::Critical);
+    field.control->setText(QString::fromStdString(check.text));
+    return check.ok;
+}
+
 bool QuestionPage::validateField(AnswerField& field)
 {
-    const std::string value = core::ValidateField(field.control->text().toStdString(), field.fieldIndex);
-    field.control->setText(QString::fromStdString(value));
+    const bool accepted = checkFieldText(field);
     colourField(field, true);
-    if (core::isTrue(core::state().gbValueOk))
+    if (accepted)
         return true;
     giveFocusBack(field.control);
     return false;

@@ -162,6 +162,10 @@ protected:
     // last field, or a missing or malformed file, throws core::RuntimeError.
     void applyLinkFile(std::size_t lineLimit = core::kAllLines);
 
+    // Checks a field's text against the field's rule: a rejected value's message is shown
+    // (while the field still holds what was typed), then the field shows the checked text, the
+    // safe value for a rejected one. True when the value was accepted.
+    bool checkFieldText(AnswerField& field);
     // Validates a field with its rule and colours it; false when the value was rejected (the
     // field then shows its safe value and gets the focus back once the current focus change
     // is over).
