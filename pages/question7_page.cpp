@@ -63,9 +63,9 @@ void Question7Page::defineFields()
 
 void Question7Page::viewSwitched()
 {
-    showMarketNames(mbExample_ ? core::readExtraExampleLines(entry().fileStem,
-                                                             core::isTrue(core::state().gbNewBusiness), kRows)
-                               : targetMarkets());
+    showMarketNames(mbExample() ? core::readExtraExampleLines(entry().fileStem,
+                                                              core::isTrue(core::state().gbNewBusiness), kRows)
+                                : targetMarkets());
 }
 
 void Question7Page::showMarketNames(const std::vector<std::string>& names)
@@ -80,7 +80,7 @@ bool Question7Page::pageKey(QKeyEvent* event)
     // With a single target market, Enter checks the percentage before it moves on as Tab: the
     // value is corrected, and the focus moves on even when it was rejected.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->type() != QEvent::KeyPress || !enter || mbExample_ || marketsInUse() != 1)
+    if (event->type() != QEvent::KeyPress || !enter || mbExample() || marketsInUse() != 1)
         return false;
     AnswerField* field = focusedField();
     if (!field)

@@ -259,13 +259,30 @@ bool QuestionPage::LoadCompleteIcon()
     });
 }
 
+void QuestionPage::pressPanel(platform::Control* panel)
+{
+    if (panel)
+        panel->setPressed(true);
+}
+
+void QuestionPage::toggleCompleted()
+{
+    pressPanel(completed_);
+    flipCompletedAndRelease();
+}
+
 void QuestionPage::sspCompleted_MouseDown(const platform::MouseArgs& args)
 {
-    if (args.button == 1 && completed_)
-        completed_->setPressed(true);
+    if (args.button == 1)
+        pressPanel(completed_);
 }
 
 void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
+{
+    flipCompletedAndRelease();
+}
+
+void QuestionPage::flipCompletedAndRelease()
 {
     auto& flag = core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))];
     flag = core::invert(flag);
@@ -277,14 +294,26 @@ void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
 
 // ---- Example view.
 
+void QuestionPage::toggleExampleView()
+{
+    pressPanel(example_);
+    switchViewAndRelease();
+}
+
 void QuestionPage::sspExample_MouseDown(const platform::MouseArgs& args)
 {
-    if (args.button == 1 && example_)
-        example_->setPressed(true);
+    if (args.button == 1)
+        pressPanel(example_);
 }
 
 void QuestionPage::sspExample_MouseUp(const platform::MouseArgs&)
 {
+    switchViewAndRelease();
+}
+
+void QuestionPage::switchViewAndRelease()
+{
+    // Reported under the panel's release, the procedure that runs it.
     if (!guarded("sspExample_MouseUp", [this] { switchView(); }))
         return;
     if (example_)

@@ -86,10 +86,10 @@ public:
     bool mayLeave() override;
 
     bool mbExample() const override { return mbExample_; }
-    void sspExample_MouseDown(const platform::MouseArgs& args) override;
-    void sspExample_MouseUp(const platform::MouseArgs& args) override;
-    void sspCompleted_MouseDown(const platform::MouseArgs& args) override;
-    void sspCompleted_MouseUp(const platform::MouseArgs& args) override;
+    // The panel shows pressed while the view switches or the mark changes, and is released
+    // once that has succeeded.
+    void toggleExampleView() override;
+    void toggleCompleted() override;
 
     const core::CatalogueEntry& entry() const { return entry_; }
 
@@ -184,11 +184,21 @@ protected:
     bool guarded(const std::string& procedure, const std::function<void()>& body);
     virtual std::string failureLabel(const std::string& procedure) const;
 
-    bool mbExample_ = false;
-
 private:
     bool reportFailure(const std::string& procedure, const std::exception& error);
     void runLoad();
+    // The panels' own mouse handlers: the left button shows the panel pressed, and the release
+    // of any button switches the view or changes the mark.
+    void sspExample_MouseDown(const platform::MouseArgs& args);
+    void sspExample_MouseUp(const platform::MouseArgs& args);
+    void sspCompleted_MouseDown(const platform::MouseArgs& args);
+    void sspCompleted_MouseUp(const platform::MouseArgs& args);
+    // Shows a standard panel pressed (the left button held on it); nothing without the panel.
+    static void pressPanel(platform::Control* panel);
+    // What releasing the example panel does: the view switches, then the panel comes up.
+    void switchViewAndRelease();
+    // What releasing the completion panel does: the mark changes, then the panel comes up.
+    void flipCompletedAndRelease();
     void switchView();
     // The example panel tells assistive technology which view the page shows.
     void showViewState();
@@ -202,6 +212,7 @@ private:
     platform::Control* const example_;
     platform::Control* const completed_;
     std::vector<AnswerField> fields_;
+    bool mbExample_ = false;   // the example shows: its fields are locked and never saved
     bool leaving_ = false;   // a field is being validated (a message box may be open)
     // A field whose value was rejected and that gets the focus back once the current focus
     // change is over: until then the page may not be left.
