@@ -99,6 +99,14 @@ void storeFieldRule(int fieldIndex, const FieldRule& rule)
     rules[static_cast<std::size_t>(fieldIndex)] = rule;
 }
 
+FieldRule storedFieldRule(int fieldIndex)
+{
+    const auto& rules = state().gaFieldRule;
+    if (fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= rules.size())
+        return FieldRule{"?", "", ""};
+    return rules[static_cast<std::size_t>(fieldIndex)];
+}
+
 void applyFieldRules(std::span<const FieldDefinition> definitions, std::span<const int> fieldIndexes)
 {
     if (definitions.size() > fieldIndexes.size())

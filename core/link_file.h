@@ -62,6 +62,11 @@ std::vector<FieldDefinition> readLinkFile(const std::string& path, bool customTy
 // core::RuntimeError Subscript out of range (9) for a negative index.
 void storeFieldRule(int fieldIndex, const FieldRule& rule);
 
+// The rule stored for field `fieldIndex`, as a copy (a message box shown for the field may let
+// another page replace the table). A field without an entry, negative indexes included, holds
+// free text: its rule has the format "?".
+FieldRule storedFieldRule(int fieldIndex);
+
 // Stores the rule of definitions[k] for field fieldIndexes[k], in order (pages that skip
 // fields, such as Question 12 with its locked cells, pass their own indexes). Throws
 // Subscript out of range (9) when there are more definitions than indexes.

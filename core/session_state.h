@@ -41,7 +41,6 @@ struct SessionState {
     Boolean gbCustomType = kFalse;   // Question 1's business type is Custom
     Integer gintCurrentYear = 0;     // Question 1's year: this year, or a new business's first
     Boolean gbExit = kFalse;         // File > Exit chosen: closing does not start the planner
-    Boolean gbValueOk = kFalse;      // whether the last ValidateField accepted its value
     std::vector<FieldRule> gaFieldRule;  // rules of the page's fields, by field index
     // Completion flag of each question page, indexed 1 to 30 by catalogue index; element 0 is
     // not used.
@@ -77,8 +76,8 @@ SessionState& state();
 void resetSessionState();
 
 // Resets the plan's answers to their defaults; leaves the page references, the current
-// question, the session identity, the business type and year, gbExit, gbValueOk and the
-// field rules untouched. The first form resets `s`, the second the session state.
+// question, the session identity, the business type and year, gbExit and the field rules
+// untouched. The first form resets `s`, the second the session state.
 void InitGlobals(SessionState& s);
 void InitGlobals();
 

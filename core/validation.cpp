@@ -3,10 +3,8 @@
 #include "core/ascii_text.h"
 #include "core/numbers.h"
 #include "core/runtime_error.h"
-#include "core/session_state.h"
 #include "core/string_numbers.h"
 #include "core/string_table.h"
-#include "core/user_messages.h"
 
 #include <cmath>
 #include <utility>
@@ -18,11 +16,10 @@ namespace {
 constexpr const char* kIncorrectValue = "Enter a correct value";
 constexpr const char* kPercentFormat = "0%";
 
-// A rejected value: the message is shown and the field gets the safe value.
-FieldCheck reject(const std::string& message, std::string safeValue)
+// A rejected value: the field gets the safe value and the user is told why.
+FieldCheck reject(std::string message, std::string safeValue)
 {
-    showMessage(message, MessageIcon::Critical);
-    return {std::move(safeValue), false};
+    return {std::move(safeValue), false, std::move(message)};
 }
 
 std::string rangeMessage(const std::string& minimum, const std::string& maximum)
@@ -90,14 +87,8 @@ FieldCheck checkAmount(const std::string& value, const FieldRule& rule)
 
 } // namespace
 
-FieldCheck checkField(const std::string& value, int fieldIndex)
+FieldCheck checkField(const std::string& value, const FieldRule& rule)
 {
-    const auto& rules = state().gaFieldRule;
-    if (fieldIndex < 0 || static_cast<std::size_t>(fieldIndex) >= rules.size())
-        return {value};  // a field without a rule holds free text
-    // A copy: the message box's event loop may let another page replace the table.
-    const FieldRule rule = rules[static_cast<std::size_t>(fieldIndex)];
-
     if (rule.Format == "?" || rule.Format == "*")
         return {value};
     if (rule.Format == "#") {
@@ -108,13 +99,6 @@ FieldCheck checkField(const std::string& value, int fieldIndex)
     if (rule.Format == kPercentFormat)
         return checkPercentage(value, rule);
     return checkAmount(value, rule);
-}
-
-std::string ValidateField(const std::string& value, int fieldIndex)
-{
-    FieldCheck check = checkField(value, fieldIndex);
-    state().gbValueOk = toBoolean(check.ok);
-    return std::move(check.text);
 }
 
 } // namespace core

@@ -15,7 +15,7 @@ enum class NegativeMark {
 };
 
 struct FieldBehaviour {
-    bool validate = true;                      // ValidateField when the user leaves the field
+    bool validate = true;                      // checked against its rule when the user leaves it
     NegativeMark negative = NegativeMark::None;
 };
 

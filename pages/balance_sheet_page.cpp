@@ -105,7 +105,7 @@ void BalanceSheetPage::viewSwitched()
 {
     if (!member_.computedCells)
         return;
-    if (mbExample_)
+    if (mbExample())
         readExtraExample();
     else
         FillCalculatedCells();

@@ -62,7 +62,7 @@ void CashFlowPage::focusAtLoad()
 
 void CashFlowPage::viewSwitched()
 {
-    if (mbExample_)
+    if (mbExample())
         showExampleFigures();
     else
         showFiguresOfEarlierPages();

@@ -89,8 +89,8 @@ void MarketGridPage::viewSwitched()
     if (!member_.namesAreStatistics)
         return;
     // The example's own statistics name its rows; the user's come back with the answers.
-    showRowNames(mbExample_ ? core::readExtraExampleLines(entry().fileStem, core::isTrue(core::state().gbNewBusiness), kRows)
-                            : statisticNames());
+    showRowNames(mbExample() ? core::readExtraExampleLines(entry().fileStem, core::isTrue(core::state().gbNewBusiness), kRows)
+                             : statisticNames());
 }
 
 void MarketGridPage::showRowNames(const std::vector<std::string>& names)

@@ -6,7 +6,7 @@
 namespace pages {
 
 PeriodGridPage::PeriodGridPage(core::PageId id, PageHost& host, const PeriodGridParameters& parameters)
-    : QuestionPage(id, host), grid_(new PeriodGrid(form(), parameters, [this] { return mbExample_; }))
+    : QuestionPage(id, host), grid_(new PeriodGrid(form(), parameters, [this] { return mbExample(); }))
 {
 }
 

@@ -143,7 +143,7 @@ void Question1Page::takeOptionsIntoSession()
 
 void Question1Page::fieldLeft(AnswerField& field)
 {
-    if (mbExample_ || field.control != control("txtCurrentYear"))
+    if (mbExample() || field.control != control("txtCurrentYear"))
         return;
     field.control->setText(QString::fromStdString(yearOfEntry(field.control->text().toStdString(), currentYear())));
 }
@@ -184,13 +184,13 @@ void Question1Page::typeClicked()
     guarded("optType_Click", [this] {
         core::SessionState& s = core::state();
         const bool custom = control("optType", kCustom)->value();
-        if (!mbExample_ && custom != core::isTrue(s.gbCustomType) && !askToResetSession()) {
+        if (!mbExample() && custom != core::isTrue(s.gbCustomType) && !askToResetSession()) {
             // Declined: the type shown before comes back; the name and year keep what was typed.
             const bool wasLoading = std::exchange(mbLoading_, true);
             control("optType", shownType_)->setValue(true);
             mbLoading_ = wasLoading;
         }
-        if (!mbExample_)
+        if (!mbExample())
             s.gbCustomType = core::toBoolean(control("optType", kCustom)->value());
         if (const platform::Control* shown = firstSelected(QStringLiteral("optType")))
             shownType_ = shown->index();
@@ -202,13 +202,13 @@ void Question1Page::newBusinessClicked()
     guarded("optNewBusiness_Click", [this] {
         core::SessionState& s = core::state();
         const bool newBusiness = control("optNewBusiness", kNewBusiness)->value();
-        if (!mbExample_ && newBusiness != core::isTrue(s.gbNewBusiness) && !askToResetSession()) {
+        if (!mbExample() && newBusiness != core::isTrue(s.gbNewBusiness) && !askToResetSession()) {
             // Declined: the other option is selected again, which runs this once more and finds
             // no difference.
             control("optNewBusiness", newBusiness ? 0 : kNewBusiness)->setValue(true);
             return;
         }
-        if (!mbExample_)
+        if (!mbExample())
             s.gbNewBusiness = core::toBoolean(newBusiness);
         showWording(newBusiness);
     });
@@ -225,18 +225,15 @@ void Question1Page::showWording(bool newBusiness)
 
 void Question1Page::leaveExampleView()
 {
-    if (!mbExample_)
-        return;
-    const platform::MouseArgs args{1, 0, 1, 1};
-    sspExample_MouseDown(args);
-    sspExample_MouseUp(args);
+    if (mbExample())
+        toggleExampleView();
 }
 
 void Question1Page::browse()
 {
     // A session is chosen on the user's own answers, never on the example's.
     leaveExampleView();
-    if (mbExample_)
+    if (mbExample())
         return;
     mbLoading_ = true;
     platform::FileOpenRequest request;
@@ -311,7 +308,7 @@ void Question1Page::buttonPressed(Button button)
     }
     guarded("cmdNext", [this] {
         leaveExampleView();
-        if (mbExample_)
+        if (mbExample())
             return;
         if (core::state().gsSessionFile.empty()) {
             platform::messageBox(text(core::strings::kChooseSessionFirst), platform::MessageIcon::Question);

@@ -52,7 +52,7 @@ void Question3Page::countSelected(platform::Control& combo)
 {
     // The example's numbers are not the user's: while the example shows, the session keeps the
     // counts of the user's own answers.
-    if (mbExample_ || combo.listIndex() < 0)
+    if (mbExample() || combo.listIndex() < 0)
         return;
     for (const Count& count : kCounts)
         if (combo.name() == QLatin1String(count.combo))

@@ -3,7 +3,6 @@
 #include "core/extra_example_file.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
-#include "core/validation.h"
 #include "platform/control.h"
 
 #include <QKeyEvent>
@@ -64,9 +63,9 @@ void Question7Page::defineFields()
 
 void Question7Page::viewSwitched()
 {
-    showMarketNames(mbExample_ ? core::readExtraExampleLines(entry().fileStem,
-                                                             core::isTrue(core::state().gbNewBusiness), kRows)
-                               : targetMarkets());
+    showMarketNames(mbExample() ? core::readExtraExampleLines(entry().fileStem,
+                                                              core::isTrue(core::state().gbNewBusiness), kRows)
+                                : targetMarkets());
 }
 
 void Question7Page::showMarketNames(const std::vector<std::string>& names)
@@ -81,13 +80,12 @@ bool Question7Page::pageKey(QKeyEvent* event)
     // With a single target market, Enter checks the percentage before it moves on as Tab: the
     // value is corrected, and the focus moves on even when it was rejected.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->type() != QEvent::KeyPress || !enter || mbExample_ || marketsInUse() != 1)
+    if (event->type() != QEvent::KeyPress || !enter || mbExample() || marketsInUse() != 1)
         return false;
     AnswerField* field = focusedField();
     if (!field)
         return false;
-    field->control->setText(
-        QString::fromStdString(core::ValidateField(field->control->text().toStdString(), field->fieldIndex)));
+    checkFieldText(*field);
     colourField(*field, true);
     return false;
 }

@@ -2,7 +2,6 @@
 
 #include "core/runtime_error.h"
 #include "core/session_state.h"
-#include "core/validation.h"
 #include "platform/control.h"
 #include "platform/page.h"
 
@@ -51,10 +50,9 @@ void Question8Page::focusAtLoad()
 
 void Question8Page::fieldLeft(AnswerField& field)
 {
-    if (mbExample_)
+    if (mbExample())
         return;
-    field.control->setText(
-        QString::fromStdString(core::ValidateField(field.control->text().toStdString(), field.fieldIndex)));
+    checkFieldText(field);
 }
 
 void Question8Page::answersSaved()

@@ -9,6 +9,7 @@
 #include "core/validation.h"
 #include "pages/field_colours.h"
 #include "pages/page_host.h"
+#include "platform/dialogs.h"
 #include "platform/load_form_strings.h"
 #include "platform/pictures.h"
 
@@ -258,13 +259,30 @@ bool QuestionPage::LoadCompleteIcon()
     });
 }
 
+void QuestionPage::pressPanel(platform::Control* panel)
+{
+    if (panel)
+        panel->setPressed(true);
+}
+
+void QuestionPage::toggleCompleted()
+{
+    pressPanel(completed_);
+    flipCompletedAndRelease();
+}
+
 void QuestionPage::sspCompleted_MouseDown(const platform::MouseArgs& args)
 {
-    if (args.button == 1 && completed_)
-        completed_->setPressed(true);
+    if (args.button == 1)
+        pressPanel(completed_);
 }
 
 void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
+{
+    flipCompletedAndRelease();
+}
+
+void QuestionPage::flipCompletedAndRelease()
 {
     auto& flag = core::state().gabQuestionComplete[static_cast<std::size_t>(core::catalogueIndex(id()))];
     flag = core::invert(flag);
@@ -276,14 +294,26 @@ void QuestionPage::sspCompleted_MouseUp(const platform::MouseArgs&)
 
 // ---- Example view.
 
+void QuestionPage::toggleExampleView()
+{
+    pressPanel(example_);
+    switchViewAndRelease();
+}
+
 void QuestionPage::sspExample_MouseDown(const platform::MouseArgs& args)
 {
-    if (args.button == 1 && example_)
-        example_->setPressed(true);
+    if (args.button == 1)
+        pressPanel(example_);
 }
 
 void QuestionPage::sspExample_MouseUp(const platform::MouseArgs&)
 {
+    switchViewAndRelease();
+}
+
+void QuestionPage::switchViewAndRelease()
+{
+    // Reported under the panel's release, the procedure that runs it.
     if (!guarded("sspExample_MouseUp", [this] { switchView(); }))
         return;
     if (example_)
@@ -394,12 +424,21 @@ void QuestionPage::fieldLeft(AnswerField& field)
         fieldAccepted(field);
 }
 
+bool QuestionPage::checkFieldText(AnswerField& field)
+{
+    const core::FieldCheck check =
+        core::checkField(field.control->text().toStdString(), core::storedFieldRule(field.fieldIndex));
+    if (!check.ok)
+        platform::messageBox(QString::fromStdString(check.message), platform::MessageIcon::Critical);
+    field.control->setText(QString::fromStdString(check.text));
+    return check.ok;
+}
+
 bool QuestionPage::validateField(AnswerField& field)
 {
-    const std::string value = core::ValidateField(field.control->text().toStdString(), field.fieldIndex);
-    field.control->setText(QString::fromStdString(value));
+    const bool accepted = checkFieldText(field);
     colourField(field, true);
-    if (core::isTrue(core::state().gbValueOk))
+    if (accepted)
         return true;
     giveFocusBack(field.control);
     return false;

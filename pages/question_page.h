@@ -2,56 +2,10 @@
 // QuestionPage: what all 30 question pages share - the load sequence, the completion and
 // example panels, saving on unload, the three buttons, and the behaviour of typed fields.
 //
-// How a page family plugs in
-// --------------------------
-// A family derives from QuestionPage, registers its input fields and overrides only the hooks
-// where it differs; a page that overrides nothing loads, saves its caption line and navigates.
-//
-// load() runs, in this order (hooks in brackets):
-//   pictures of the panels, CenterPage, LoadFormStrings, instruction text,
-//   [buildFields]        create run-time controls (grid columns), addField() every input field
-//                        in field-index order, hide unused rows;
-//   LoadCompleteIcon, [setPageReferences] (catalogue neighbours with the product skips),
-//   mbExample := false,
-//   [defineFields]       read the link file onto the fields (applyLinkFile) and what depends on
-//                        it (grid headings); default: nothing, for pages without a link file;
-//   [restoreAnswers]     default: InitControles(page answer file);
-//   [finishLoad]         page-specific finishing (kept totals, sums);
-//   SSPanel1 and the page shown, [focusAtLoad] (default: the first field that takes the focus).
-// A failure anywhere is reported as "<Qn>FormLoad" (InitControles as "<Qn>InitControles").
-//
-// Answers:
-//   [readAnswers(path)]  fills the page from a file in the answer-file form; default: by order
-//                        onto the registered fields, extra lines ignored, amounts coloured in
-//                        the answers view; a missing file changes nothing;
-//   [answerLines]        the lines SaveFile writes after the caption; default: the registered
-//                        fields whose tag is not empty, in order;
-//   [answersSaved]       hands the page's figures to the session state after each save;
-//   [SaveFile]           override to take the controls into the session before the save
-//                        (call the base).
-//
-// Example view (the example panel's release, or the View menu):
-//   [validatesBeforeSwitch] true: the focused field is validated first and a rejected value
-//                        keeps the answers view;
-//   [setExampleLook(on)] default: every registered field locked in the example view and
-//                        recoloured for the view;
-//   entering: SaveFile, then readAnswers(example file); leaving: readAnswers(page answer file);
-//   [exampleFileStem]    the stem of the example file (default: the page's own);
-//   [viewSwitched]       recompute what the fields on screen add up to.
-//
-// Typed fields: addField(control, fieldIndex, behaviour) gives a text box the common
-// behaviour: the whole text selected when it takes the focus [fieldEntered], Enter moves on as
-// Tab would, leaving it [fieldLeft] validates it with ValidateField (unless the example shows),
-// colours it, gives a rejected field the focus back by a queued call and calls
-// [fieldAccepted] for an accepted one. [pageKey] sees every key event of the page first.
-//
-// Leaving: every road out of the page (its three buttons however pressed, the View menu, the
-// frame's closing) first asks mayLeave(), which checks the box being left exactly as Tab does;
-// a rejected value keeps the page open with the focus on that box.
-//
-// Buttons: Back, Next and List of Questions close this page, then open their target; a page
-// whose button opens the target first says so in [opensTargetFirst]. [buttonPressed] may run
-// checks before go().
+// A page family derives from it and overrides only the hooks where it differs. The life cycle
+// of a page - the order load() runs the hooks, answers, typed fields, the example view and
+// leaving, with what each hook does when not overridden - is told once in pages/README.md; the
+// names kept from the wizard's vocabulary (SaveFile, mbExample, InitControles) in GLOSSARY.md.
 #include "core/answer_file.h"
 #include "core/link_file.h"
 #include "core/page_catalogue.h"
@@ -86,10 +40,10 @@ public:
     bool mayLeave() override;
 
     bool mbExample() const override { return mbExample_; }
-    void sspExample_MouseDown(const platform::MouseArgs& args) override;
-    void sspExample_MouseUp(const platform::MouseArgs& args) override;
-    void sspCompleted_MouseDown(const platform::MouseArgs& args) override;
-    void sspCompleted_MouseUp(const platform::MouseArgs& args) override;
+    // The panel shows pressed while the view switches or the mark changes, and is released
+    // once that has succeeded.
+    void toggleExampleView() override;
+    void toggleCompleted() override;
 
     const core::CatalogueEntry& entry() const { return entry_; }
 
@@ -162,6 +116,10 @@ protected:
     // last field, or a missing or malformed file, throws core::RuntimeError.
     void applyLinkFile(std::size_t lineLimit = core::kAllLines);
 
+    // Checks a field's text against the field's rule: a rejected value's message is shown
+    // (while the field still holds what was typed), then the field shows the checked text, the
+    // safe value for a rejected one. True when the value was accepted.
+    bool checkFieldText(AnswerField& field);
     // Validates a field with its rule and colours it; false when the value was rejected (the
     // field then shows its safe value and gets the focus back once the current focus change
     // is over).
@@ -180,11 +138,21 @@ protected:
     bool guarded(const std::string& procedure, const std::function<void()>& body);
     virtual std::string failureLabel(const std::string& procedure) const;
 
-    bool mbExample_ = false;
-
 private:
     bool reportFailure(const std::string& procedure, const std::exception& error);
     void runLoad();
+    // The panels' own mouse handlers: the left button shows the panel pressed, and the release
+    // of any button switches the view or changes the mark.
+    void sspExample_MouseDown(const platform::MouseArgs& args);
+    void sspExample_MouseUp(const platform::MouseArgs& args);
+    void sspCompleted_MouseDown(const platform::MouseArgs& args);
+    void sspCompleted_MouseUp(const platform::MouseArgs& args);
+    // Shows a standard panel pressed (the left button held on it); nothing without the panel.
+    static void pressPanel(platform::Control* panel);
+    // What releasing the example panel does: the view switches, then the panel comes up.
+    void switchViewAndRelease();
+    // What releasing the completion panel does: the mark changes, then the panel comes up.
+    void flipCompletedAndRelease();
     void switchView();
     // The example panel tells assistive technology which view the page shows.
     void showViewState();
@@ -198,6 +166,7 @@ private:
     platform::Control* const example_;
     platform::Control* const completed_;
     std::vector<AnswerField> fields_;
+    bool mbExample_ = false;   // the example shows: its fields are locked and never saved
     bool leaving_ = false;   // a field is being validated (a message box may be open)
     // A field whose value was rejected and that gets the focus back once the current focus
     // change is over: until then the page may not be left.

@@ -37,11 +37,14 @@ public:
 
     // The example and completion panels, for the frame's View and Preference menus. A page
     // without such panels keeps these defaults.
+    // Whether the page shows its example rather than the user's answers.
     virtual bool mbExample() const { return false; }
-    virtual void sspExample_MouseDown(const platform::MouseArgs&) {}
-    virtual void sspExample_MouseUp(const platform::MouseArgs&) {}
-    virtual void sspCompleted_MouseDown(const platform::MouseArgs&) {}
-    virtual void sspCompleted_MouseUp(const platform::MouseArgs&) {}
+    // Switches between the user's answers and the example, as a left click on the example
+    // panel does.
+    virtual void toggleExampleView() {}
+    // Marks the question complete, or back in progress, as a left click on the completion
+    // panel does.
+    virtual void toggleCompleted() {}
 
 protected:
     PageHost& host() const { return host_; }

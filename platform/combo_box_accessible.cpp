@@ -1,5 +1,6 @@
 #include "platform/combo_box_accessible.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/accessible_label.h"
 
 #include <QAbstractItemView>
@@ -111,11 +112,7 @@ QAccessibleInterface* comboBoxAccessible(const QString& className, QObject* obje
 
 void useComboBoxAccessible()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(comboBoxAccessible);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactoryOnce(comboBoxAccessible);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/line_text_widget.h"
 
+#include "platform/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -129,11 +131,7 @@ QAccessibleInterface* lineTextAccessible(const QString&, QObject* object)
 
 LineTextWidget::LineTextWidget(QWidget* parent) : QLineEdit(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(lineTextAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactoryOnce(lineTextAccessible);
 }
 
 bool LineTextWidget::clippedAway() const

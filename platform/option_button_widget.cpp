@@ -1,5 +1,6 @@
 #include "platform/option_button_widget.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/control.h"
 #include "platform/option_group_accessible.h"
 
@@ -65,11 +66,7 @@ QAccessibleInterface* optionButtonAccessible(const QString&, QObject* object)
 
 OptionButtonWidget::OptionButtonWidget(QWidget* parent) : QRadioButton(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(optionButtonAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactoryOnce(optionButtonAccessible);
     setAutoExclusive(false);
 }
 

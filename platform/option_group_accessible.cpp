@@ -1,5 +1,6 @@
 #include "platform/option_group_accessible.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/accessible_label.h"
 #include "platform/option_button_widget.h"
 
@@ -189,11 +190,7 @@ QAccessibleInterface* ContainerAccessible::childAt(int x, int y) const
 
 void useFrameAccessible()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(frameAccessible);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactoryOnce(frameAccessible);
 }
 
 } // namespace platform

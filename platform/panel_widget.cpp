@@ -1,5 +1,6 @@
 #include "platform/panel_widget.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/option_group_accessible.h"
 
 #include <QAccessible>
@@ -43,11 +44,7 @@ QAccessibleInterface* panelAccessible(const QString&, QObject* object)
 
 PanelWidget::PanelWidget(QWidget* parent, bool bordered) : QFrame(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(panelAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactoryOnce(panelAccessible);
     setFrameStyle(bordered ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
     setLineWidth(1);
 }

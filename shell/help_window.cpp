@@ -1,6 +1,7 @@
 #include "shell/help_window.h"
 
 #include "core/program_folder.h"
+#include "platform/accessible_factory.h"
 #include "platform/dialogs.h"
 
 #include <QAccessible>
@@ -76,11 +77,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     , contents_(new QPushButton(QStringLiteral("&Contents"), this))
     , close_(new QPushButton(QStringLiteral("Close"), this))
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(helpWindowAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    platform::installAccessibleFactoryOnce(helpWindowAccessible);
     setObjectName(QStringLiteral("frmHelp"));
     browser_->setObjectName(QStringLiteral("txtHelp"));
     back_->setObjectName(QStringLiteral("cmdBack"));

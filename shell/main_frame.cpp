@@ -136,10 +136,10 @@ void MDIWizard::connectMenus()
     onMenu(QStringLiteral("mnuViewBack"), [this] { pressPageButton(QLatin1Char('B')); });
     onMenu(QStringLiteral("mnuViewNext"), [this] { pressPageButton(QLatin1Char('N')); });
     onMenu(QStringLiteral("mnuViewList"), [this] { pressPageButton(QLatin1Char('L')); });
-    onMenu(QStringLiteral("mnuViewExample"), [this] { clickExamplePanel(); });
-    onMenu(QStringLiteral("mnuViewTemplate"), [this] { clickExamplePanel(); });
-    onMenu(QStringLiteral("mnuPrefComplete"), [this] { clickCompletionPanel(); });
-    onMenu(QStringLiteral("mnuPrefProgress"), [this] { clickCompletionPanel(); });
+    onMenu(QStringLiteral("mnuViewExample"), [this] { toggleExampleView(); });
+    onMenu(QStringLiteral("mnuViewTemplate"), [this] { toggleExampleView(); });
+    onMenu(QStringLiteral("mnuPrefComplete"), [this] { toggleCompleted(); });
+    onMenu(QStringLiteral("mnuPrefProgress"), [this] { toggleCompleted(); });
     onMenu(QStringLiteral("mnuBPHelp"), [this] { showHelpFile(this, QStringLiteral("quorv8.hlp")); });
     onMenu(QStringLiteral("mnuHelpOther"), [] { showTellmarkProducts(QString::fromLatin1(kProductTitle)); });
     onMenu(QStringLiteral("mnuHelpAbout"), [this] { showAboutBox(this); });
@@ -336,22 +336,16 @@ void MDIWizard::pressPageButton(QChar accessKey)
         page->form().pressAccessKey(accessKey);
 }
 
-void MDIWizard::clickExamplePanel()
+void MDIWizard::toggleExampleView()
 {
-    if (pages::WizardPage* page = pageOnScreen()) {
-        const platform::MouseArgs args{1, 0, 0, 0};
-        page->sspExample_MouseDown(args);
-        page->sspExample_MouseUp(args);
-    }
+    if (pages::WizardPage* page = pageOnScreen())
+        page->toggleExampleView();
 }
 
-void MDIWizard::clickCompletionPanel()
+void MDIWizard::toggleCompleted()
 {
-    if (pages::WizardPage* page = pageOnScreen()) {
-        const platform::MouseArgs args{1, 0, 0, 0};
-        page->sspCompleted_MouseDown(args);
-        page->sspCompleted_MouseUp(args);
-    }
+    if (pages::WizardPage* page = pageOnScreen())
+        page->toggleCompleted();
 }
 
 void MDIWizard::showBuildInformation()

@@ -63,8 +63,8 @@ private:
     void connectMenus();
     void onMenu(const QString& name, std::function<void()> command);
     void pressPageButton(QChar accessKey);
-    void clickExamplePanel();
-    void clickCompletionPanel();
+    void toggleExampleView();
+    void toggleCompleted();
     void showBuildInformation();
     QMdiSubWindow* subWindowOf(const platform::Page& page) const;
     void putInPageWindow(platform::Page& form);

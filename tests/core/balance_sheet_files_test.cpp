@@ -6,9 +6,7 @@
 #include "core/link_file.h"
 #include "core/session_state.h"
 #include "core/text_file.h"
-#include "core/user_messages.h"
 #include "core/validation.h"
-#include "captured_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +59,9 @@ protected:
     // Whether a value passes its rule unchanged and without a message.
     bool passes(const core::FieldRule& rule, const std::string& value)
     {
-        shown_.texts.clear();
-        core::state().gaFieldRule = {rule};
-        return core::ValidateField(value, 0) == value && core::isTrue(core::state().gbValueOk) && shown_.texts.empty();
+        const core::FieldCheck check = core::checkField(value, rule);
+        return check.text == value && check.ok && check.message.empty();
     }
-
-    CapturedMessages shown_;
 };
 
 TEST_F(BalanceSheetFiles, LinkAndExampleFilesCoverTheLargestGridWithValuesTheirRulesAccept)

@@ -8,9 +8,7 @@
 #include "core/numbers.h"
 #include "core/session_state.h"
 #include "core/text_file.h"
-#include "core/user_messages.h"
 #include "core/validation.h"
-#include "captured_messages.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +72,6 @@ class MarketPagesData : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override { core::resetSessionState(); }
     void TearDown() override { core::resetSessionState(); }
-
-    CapturedMessages shown_;
 };
 
 TEST_P(MarketPagesData, LinkFilesCoverTheLargestGridWithRulesThatFitEachField)
@@ -120,15 +116,13 @@ TEST_P(MarketPagesData, EveryExampleValuePassesItsOwnFieldsRuleUnchanged)
             core::readAnswerLines(kTemplate + "Examples/e-" + wording(newBusiness) + "x" + page.stem + ".txt");
         for (std::size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(lines[i].key, fields[i].tag) << "line " << i + 2 << " is saved under its field's key";
-            core::storeFieldRule(0, fields[i].rule);
-            const core::FieldCheck check = core::checkField(values[i], 0);
+            const core::FieldCheck check = core::checkField(values[i], fields[i].rule);
             EXPECT_TRUE(check.ok) << "line " << i + 2 << ": " << values[i];
             EXPECT_EQ(check.text, values[i]) << "line " << i + 2;
             EXPECT_FALSE(values[i].empty()) << "line " << i + 2;
             EXPECT_LE(values[i].size(), std::size_t(fields[i].maxLength)) << "line " << i + 2;
         }
     }
-    EXPECT_TRUE(shown_.texts.empty()) << shown_.texts.front();
 }
 
 TEST_P(MarketPagesData, ExtraExampleNamesAreTheExamplesOwnNames)

@@ -8,9 +8,7 @@
 #include "core/session_state.h"
 #include "core/template_file_name.h"
 #include "core/text_file.h"
-#include "core/user_messages.h"
 #include "core/validation.h"
-#include "captured_messages.h"
 #include "file_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -223,10 +221,7 @@ std::string amountShown(std::int64_t value)
     return (value < 0 ? "-$" : "$") + digits;
 }
 
-class LinkedPageData : public testing::TestWithParam<LinkedPage> {
-protected:
-    CapturedMessages shown_;
-};
+class LinkedPageData : public testing::TestWithParam<LinkedPage> {};
 
 TEST_P(LinkedPageData, LinkFilesDefineTheLargestGridWithDistinctKeysAndSoundRules)
 {
@@ -267,21 +262,16 @@ TEST_P(LinkedPageData, ExampleAnswersCarryTheirFieldsKeysAndPassTheirRulesAsShow
         const auto answers = exampleAnswers(page.exampleStem, newBusiness);
         // The example fills every field of the largest grid.
         ASSERT_EQ(answers.size(), fields.size());
-        core::SessionState& s = core::state();
-        s.gaFieldRule.clear();
-        for (const core::FieldDefinition& field : fields)
-            s.gaFieldRule.push_back(field.rule);
         for (std::size_t i = 0; i < answers.size(); ++i) {
             const auto& [key, value] = answers[i];
             EXPECT_EQ(key, fields[i].tag) << "line " << i + 1;
-            const core::FieldCheck check = core::checkField(value, static_cast<int>(i));
+            const core::FieldCheck check = core::checkField(value, fields[i].rule);
             EXPECT_TRUE(check.ok) << "line " << i + 1 << ": " << value;
             EXPECT_EQ(check.text, value) << "line " << i + 1 << ": shown otherwise";
             if (fields[i].maxLength > 0) {
                 EXPECT_LE(static_cast<core::Long>(value.size()), fields[i].maxLength) << "line " << i + 1;
             }
         }
-        EXPECT_TRUE(shown_.texts.empty()) << shown_.texts.front();
     }
 }
 

@@ -85,7 +85,6 @@ TEST_F(SessionStateTest, InitGlobalsLeavesSessionIdentityAndPageReferencesAlone)
     s.gbCustomType = kTrue;
     s.gintCurrentYear = 2027;
     s.gbExit = kTrue;
-    s.gbValueOk = kTrue;
     s.gaFieldRule = {FieldRule{"?", "", ""}};
 
     InitGlobals();
@@ -102,7 +101,6 @@ TEST_F(SessionStateTest, InitGlobalsLeavesSessionIdentityAndPageReferencesAlone)
     EXPECT_EQ(s.gbCustomType, kTrue);
     EXPECT_EQ(s.gintCurrentYear, 2027);
     EXPECT_EQ(s.gbExit, kTrue);
-    EXPECT_EQ(s.gbValueOk, kTrue);
     EXPECT_EQ(s.gaFieldRule.size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "core/validation.h"
 
+#include "core/link_file.h"
 #include "core/session_state.h"
 #include "core/user_messages.h"
 
@@ -33,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Case& c)
                << c.rule.MaxValue << ']';
 }
 
-// Records the messages shown, on a fresh session state.
+// Records any message core shows, on a fresh session state.
 class ValidateFieldTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,45 +53,29 @@ protected:
     std::vector<Message> messages_;
 };
 
-// Validates against a page whose field 2 has the rule (fields 0 and 1 hold other rules, so a
-// wrong index shows).
-class ValidateFieldCases : public ValidateFieldTest, public ::testing::WithParamInterface<Case> {
-protected:
-    std::string validate(const FieldRule& rule, const std::string& value, bool previousOk)
-    {
-        core::state().gaFieldRule = {FieldRule{"#", "", ""}, FieldRule{"0%", "0", "1"}, rule};
-        core::state().gbValueOk = core::toBoolean(previousOk);
-        return core::ValidateField(value, 2);
-    }
-};
+class ValidateFieldCases : public ValidateFieldTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ValidateFieldCases, ChecksAndFormats)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(validate(c.rule, c.value, !c.ok), c.result);
-    EXPECT_EQ(core::state().gbValueOk, core::toBoolean(c.ok));
-    if (c.message.empty()) {
-        EXPECT_TRUE(messages_.empty()) << messages_.front().text;
-    } else {
-        ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0].text, c.message);
-        EXPECT_EQ(messages_[0].icon, core::MessageIcon::Critical);
-        EXPECT_EQ(messages_[0].title, "") << "the application title is the platform's";
-    }
-}
-
-// The check itself returns text and verdict and leaves the session state alone; only the
-// wrapper the pages call hands the verdict on through gbValueOk.
-TEST_P(ValidateFieldCases, CheckReturnsTextAndVerdictWithoutTouchingTheSessionState)
-{
-    const Case& c = GetParam();
-    core::state().gaFieldRule = {FieldRule{"#", "", ""}, FieldRule{"0%", "0", "1"}, c.rule};
-    core::state().gbValueOk = core::toBoolean(!c.ok);
-    const core::FieldCheck check = core::checkField(c.value, 2);
+    const core::FieldCheck check = core::checkField(c.value, c.rule);
     EXPECT_EQ(check.text, c.result);
     EXPECT_EQ(check.ok, c.ok);
-    EXPECT_EQ(core::state().gbValueOk, core::toBoolean(!c.ok));
-    EXPECT_EQ(messages_.size(), c.message.empty() ? 0u : 1u);
+    EXPECT_EQ(check.message, c.message);
+}
+
+// The check hands its message back for the page to show: it shows nothing itself, and it goes
+// by the rule it is given, neither reading nor changing the page's rule table.
+TEST_P(ValidateFieldCases, ShowsNothingAndLeavesTheRuleTableAlone)
+{
+    const Case& c = GetParam();
+    const std::vector<FieldRule> table{FieldRule{"#", "", ""}, FieldRule{"0%", "0", "1"}, FieldRule{"?", "", ""}};
+    core::state().gaFieldRule = table;
+    EXPECT_EQ(core::checkField(c.value, c.rule).text, c.result);
+    EXPECT_TRUE(messages_.empty()) << messages_.front().text;
+    ASSERT_EQ(core::state().gaFieldRule.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(core::state().gaFieldRule[i].Format, table[i].Format) << i;
 }
 
 const FieldRule kAmount{"$#,#0;-$#,#0", "100", "5000"};
@@ -181,19 +166,18 @@ TEST_F(ValidateFieldTest, FieldWithoutRuleKeepsItsText)
 {
     core::state().gaFieldRule = {FieldRule{"#", "", ""}};
     for (const int index : {1, 7, -1}) {
-        core::state().gbValueOk = core::kFalse;
-        EXPECT_EQ(core::ValidateField("Acme Bakery", index), "Acme Bakery") << index;
-        EXPECT_EQ(core::state().gbValueOk, core::kTrue);
+        const core::FieldCheck check = core::checkField("Acme Bakery", core::storedFieldRule(index));
+        EXPECT_EQ(check.text, "Acme Bakery") << index;
+        EXPECT_TRUE(check.ok) << index;
+        EXPECT_EQ(check.message, "") << index;
     }
-    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(ValidateFieldTest, UsesTheRuleOfTheGivenField)
 {
     core::state().gaFieldRule = {FieldRule{"0%", "0", "100"}, FieldRule{"$#,#0;-$#,#0", "0", "10"}};
-    EXPECT_EQ(core::ValidateField("5", 0), "5%");
-    EXPECT_EQ(core::ValidateField("5", 1), "$5");
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(core::checkField("5", core::storedFieldRule(0)).text, "5%");
+    EXPECT_EQ(core::checkField("5", core::storedFieldRule(1)).text, "$5");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The link-file reader on arbitrary bytes. The first byte chooses the business type (odd:
 // Custom), the rest is the file. Every file either yields definitions that keep the column
-// rules or fails with a runtime error; the rules then fill the field rule table.
+// rules or fails with a runtime error; the rules then fill the field rule table, where each
+// field finds its own.
 #include "core/link_file.h"
 #include "core/runtime_error.h"
 #include "core/session_state.h"
@@ -36,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t expected = definitions.empty() ? previousPage.size() : definitions.size();
         if (core::state().gaFieldRule.size() != expected)
             std::abort();
+        for (std::size_t i = 0; i < definitions.size(); ++i)
+            if (core::storedFieldRule(static_cast<int>(i)).Format != definitions[i].rule.Format)
+                std::abort();
     } catch (const core::RuntimeError&) {
     }
     return 0;

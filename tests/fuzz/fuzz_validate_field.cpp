@@ -1,6 +1,7 @@
-// ValidateField with an arbitrary rule and value: format, minimum, maximum and value are taken
-// from the input in turn (FuzzedDataProvider strings: "\|" ends one). A rejection always shows
-// exactly one message and leaves a safe value; an accepted value shows none.
+// checkField with an arbitrary rule and value: format, minimum, maximum and value are taken
+// from the input in turn (FuzzedDataProvider strings: "\|" ends one). A rejection always
+// carries a message and leaves a safe value; an accepted value carries none. The check shows
+// nothing itself.
 #include "core/session_state.h"
 #include "core/user_messages.h"
 #include "core/validation.h"
@@ -23,16 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     int messages = 0;
     core::setMessageHandler([&](const std::string&, core::MessageIcon, const std::string&) { ++messages; });
-    core::state().gaFieldRule = {rule};
-    const std::string result = core::ValidateField(value, 0);
+    const core::FieldCheck check = core::checkField(value, rule);
     core::setMessageHandler(nullptr);
 
-    const bool ok = core::isTrue(core::state().gbValueOk);
-    if (ok && messages != 0)
+    if (messages != 0)
         std::abort();
-    if (!ok && (messages != 1 || (result != "0" && result != "0%" && result != "$0")))
+    if (check.ok && !check.message.empty())
         std::abort();
-    if ((rule.Format == "?" || rule.Format == "*") && result != value)
+    if (!check.ok && (check.message.empty() || (check.text != "0" && check.text != "0%" && check.text != "$0")))
+        std::abort();
+    if ((rule.Format == "?" || rule.Format == "*") && check.text != value)
         std::abort();
     return 0;
 }

@@ -199,9 +199,7 @@ TEST_F(Leaving, KeepingForLaterThatCannotBeWrittenIsReportedAndTheWizardStays)
 // entered are the ones that come back.
 TEST_F(Leaving, PageClosedInItsExampleViewKeepsTheAnswersSavedBeforeTheExample)
 {
-    const platform::MouseArgs left{1, 0, 1, 1};
-    page().sspExample_MouseDown(left);
-    page().sspExample_MouseUp(left);
+    QTest::mouseClick(control("sspExample")->widget(), Qt::LeftButton);
     ASSERT_TRUE(page().mbExample());
     ASSERT_NE(text("txtName"), QStringLiteral("Ann Lee"));
     {

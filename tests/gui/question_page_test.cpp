@@ -3,9 +3,12 @@
 #include "core/instruction_text.h"
 #include "core/program_folder.h"
 #include "core/text_file.h"
+#include "core/user_messages.h"
 #include "pages/field_colours.h"
+#include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "question_pages_fixture.h"
+#include "user_message_texts.h"
 
 #include <QMouseEvent>
 
@@ -284,6 +287,24 @@ TEST_F(QuestionPageBehaviour, FieldsSelectTheirWholeTextOnFocusAndEnterMovesOnVa
     EXPECT_EQ(focused(), control("Text1", 4));
     EXPECT_EQ(text("Text1", 3), QStringLiteral("$2,500"));
     EXPECT_EQ(text("txtResult"), QStringLiteral("$2,500"));
+}
+
+// The page itself tells the user why a typed value is refused, in the critical box under the
+// application title, before the field takes its safe value and the focus back; it needs no
+// route for messages from core.
+TEST_F(QuestionPageBehaviour, RejectedValueIsToldByThePageWhenTheUserTabsAway)
+{
+    open(PageId::Question10);
+    core::setMessageHandler({});
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(message_text::kEnterCorrectValue);
+    typeAndLeave("Text1", 3, QStringLiteral("12abc"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, message_text::kEnterCorrectValue);
+    EXPECT_EQ(dialogs.messages()[0].icon, platform::MessageIcon::Critical);
+    EXPECT_EQ(dialogs.messages()[0].title, platform::applicationTitle());
+    EXPECT_EQ(text("Text1", 3), QStringLiteral("$0"));
+    EXPECT_EQ(focused(), control("Text1", 3));
 }
 
 TEST_F(QuestionPageBehaviour, PageWithoutFieldsSwitchesViewsAndSavesItsCaptionLine)

@@ -107,8 +107,7 @@ protected:
     // A click on the example panel: the page switches between the answers and the example.
     void clickExample()
     {
-        page().sspExample_MouseDown({1, 0, 0, 0});
-        page().sspExample_MouseUp({1, 0, 0, 0});
+        QTest::mouseClick(control("sspExample")->widget(), Qt::LeftButton);
         settle();
     }
 
