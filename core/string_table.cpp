@@ -3,7 +3,7 @@
 #include "core/session_state.h"
 #include "core/string_numbers.h"
 #include "core/text_file.h"
-#include "resources/embedded_resources.h"
+#include "resources/string_table_file.h"
 
 #include <charconv>
 #include <cstdint>
@@ -13,7 +13,6 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view kTableName = "strings.tsv";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A whole number in the 16-bit signed range, optionally with a leading minus sign; nothing
@@ -36,13 +35,7 @@ std::optional<int> parseNumber(std::string_view digits)
 
 const ParsedStringTable& embeddedTable()
 {
-    static const ParsedStringTable table = [] {
-        if (auto bytes = resources::find(kTableName))
-            return parseStringTable(*bytes);
-        ParsedStringTable missing;
-        missing.problems.push_back({0, "no embedded strings.tsv", std::string()});
-        return missing;
-    }();
+    static const ParsedStringTable table = parseStringTable(resources::stringTableFile());
     return table;
 }
 

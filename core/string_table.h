@@ -38,8 +38,7 @@ struct ParsedStringTable {
 // are skipped and reported.
 ParsedStringTable parseStringTable(std::string_view text);
 
-// The problems found in the embedded table (parsed on first use, like the lookups); a missing
-// embedded file is reported as one problem at line 0.
+// The problems found in the embedded table (parsed on first use, like the lookups).
 const std::vector<StringTableProblem>& stringTableProblems();
 
 // Every number of the embedded table with its text.

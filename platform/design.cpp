@@ -2,7 +2,7 @@
 
 #include "core/runtime_error.h"
 #include "platform/design_values.h"
-#include "resources/embedded_resources.h"
+#include "resources/page_designs.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -278,7 +278,7 @@ Design loadDesign(const QString& formName)
     if (const auto found = parsed.constFind(formName); found != parsed.constEnd())
         return *found;
     const QString path = QStringLiteral("designs/%1.design").arg(formName);
-    const std::optional<std::string_view> bytes = resources::find(path.toStdString());
+    const std::optional<std::string_view> bytes = resources::findDesign(path.toStdString());
     if (!bytes)
         throw core::RuntimeError(core::ErrorNumber::FileNotFound,
                                  QStringLiteral("File not found: %1").arg(path).toStdString());

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks what it holds, so a file left out of it fails here:
 # the launchers, the menu entries (valid for desktop-file-validate), the icons, the plan file
-# type, the two programs and every data file of the program folder, and the Qt libraries among
-# its dependencies (Qt Charts among them: the plan draws its charts with it). No My Plans folder is shipped.
+# type, the two programs and every data file of the program folder, the copyright, changelog
+# and manual pages, and the Qt libraries among its dependencies (Qt Charts among them: the plan
+# draws its charts with it). No My Plans folder is shipped. Debian's checker, lintian, finds no
+# error or warning but the ones about the program folder in /opt the package overrides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(tools/package.sh)
@@ -14,6 +16,9 @@ listing=$(dpkg-deb -c "$deb" | sed -E 's|^([^ ]+ +){5}\./||')
 expected=(usr/bin/quorvex-wizard usr/bin/quorvex-planner
           usr/share/applications/quorvex-wizard.desktop usr/share/applications/quorvex-planner.desktop
           usr/share/mime/packages/quorvex-plan.xml
+          usr/share/doc/quorvex-wizard/copyright usr/share/doc/quorvex-wizard/changelog.Debian.gz
+          usr/share/man/man1/quorvex-wizard.1.gz usr/share/man/man1/quorvex-planner.1.gz
+          usr/share/lintian/overrides/quorvex-wizard
           "$folder/wizard" "$folder/QUORVAPP.EXE")
 for size in 16 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quorvex-wizard.png")
@@ -53,4 +58,11 @@ for launcher in "$scratch"/usr/bin/*; do
   target=$(sed -n 's|^exec "\([^"]*\)".*|\1|p' "$launcher")
   [ -x "$scratch$target" ] || { echo "$(basename "$launcher") starts $target, which the package lacks" >&2; exit 1; }
 done
-echo "$(basename "$deb"): ${#expected[@]} files checked, entries valid, depends on $depends"
+# The accepted tags are listed in package/quorvex-wizard.lintian-overrides, shipped in the
+# package, so lintian reads them wherever the package is checked.
+if ! tags=$(lintian --fail-on error,warning "$deb") || [ -n "$tags" ]; then
+  echo "lintian finds fault with $(basename "$deb"):" >&2
+  echo "$tags" >&2
+  exit 1
+fi
+echo "$(basename "$deb"): ${#expected[@]} files checked, entries valid, lintian clean, depends on $depends"

@@ -39,7 +39,8 @@ ScriptedDialogs::~ScriptedDialogs()
     platform::setDialogProvider(previous_);
     for (const auto& expectation : script_) {
         if (const auto* message = std::get_if<ExpectedMessage>(&expectation))
-            ADD_FAILURE() << "Expected message never shown: \"" << message->text.toStdString() << "\"";
+            ADD_FAILURE() << "Expected message never shown: \"" << message->text.toStdString()
+                          << "\"";
         else
             ADD_FAILURE() << "Expected file-open dialog never shown";
     }
@@ -69,16 +70,24 @@ MessageAnswer ScriptedDialogs::message(const platform::MessageRequest& request)
         }
     }
     ADD_FAILURE() << "Unexpected message box \"" << request.text.toStdString() << "\" (title \""
-                  << request.title.toStdString() << "\"); the script expected " << nextExpectation();
+                  << request.title.toStdString() << "\"); the script expected "
+                  << nextExpectation();
     return harmlessAnswer(request.buttons);
 }
 
-std::optional<platform::FileChoice> ScriptedDialogs::fileOpen(const platform::FileOpenRequest& request)
+std::optional<platform::FileChoice>
+ScriptedDialogs::fileOpen(const platform::FileOpenRequest& request)
 {
     fileOpenRequests_.push_back(request);
     if (!script_.empty()) {
         if (auto* expected = std::get_if<ExpectedFileOpen>(&script_.front())) {
-            std::optional<platform::FileChoice> choice = expected->choice;
+            // The scripted file is moved out before its expectation is dropped. Copying the whole
+            // optional instead makes GCC warn that the file's strings may be uninitialized.
+            if (!expected->choice) {
+                script_.pop_front();
+                return std::nullopt;
+            }
+            platform::FileChoice choice = std::move(*expected->choice);
             script_.pop_front();
             return choice;
         }
