@@ -133,6 +133,15 @@ struct CashFlowRows {
     bool hasInventory = false;        // Question 15e was answered
 };
 
+// Places in CashFlowRows::disbursements of the rows the statements treat apart, by their fixed
+// places on the pages whatever the owner named them: Question 15a's first three rows, the last
+// row of Question 15c and Question 16's income taxes, which ends the list.
+inline constexpr std::size_t kPurchasesRow = 0;
+inline constexpr std::size_t kCapitalEquipmentRow = 1;
+inline constexpr std::size_t kLeaseholdImprovementsRow = 2;
+inline constexpr std::size_t kLoanPrincipalRow = 19;
+inline constexpr std::size_t kIncomeTaxesRow = 20;
+
 struct Plan {
     BusinessFacts business;
     int periods = 0;  // columns of the sales and cash-flow pages: months or years

@@ -104,22 +104,15 @@ PlanRatios ratios(const Plan& plan, const PlanStatements& statements)
 
     // A new business plans by month, an existing one by year.
     const double monthsPerPeriod = plan.business.isNew ? 1 : 12;
-    const CashFlowRows& rows = plan.cashFlow;
-    double beginningInventory = rows.beginningInventory;
     for (int period = 0; period < plan.periods; ++period) {
         const CashFlowPeriod& flow = statements.cashFlow[static_cast<std::size_t>(period)];
         result.monthsOfCash.push_back(flow.disbursements > 0
             ? std::optional<double>(flow.endingCash / (flow.disbursements / monthsPerPeriod))
             : std::nullopt);
-
-        // Cost of goods sold: inventory at the start, plus purchases, less inventory at the end.
-        const double sales = statements.sales.total[static_cast<std::size_t>(period)];
-        const double endInventory = at(rows.endInventory.amounts, period);
-        const double purchases = rows.disbursements.empty() ? 0 : at(rows.disbursements[0].amounts, period);
-        const double costOfSales = beginningInventory + purchases - endInventory;
-        result.grossMargin.push_back(rows.hasInventory && sales > 0
-            ? std::optional<double>((sales - costOfSales) / sales) : std::nullopt);
-        beginningInventory = endInventory;
+        // Without the inventory page the cost of goods sold is a guess: no margin is shown.
+        result.grossMargin.push_back(plan.cashFlow.hasInventory
+            ? statements.incomeStatement.periods[static_cast<std::size_t>(period)].grossMargin
+            : std::nullopt);
     }
     return result;
 }
@@ -131,6 +124,7 @@ PlanStatements computeStatements(const Plan& plan)
     PlanStatements statements;
     statements.sales = salesTotals(plan);
     statements.cashFlow = cashFlow(plan, statements.sales);
+    statements.incomeStatement = computeIncomeStatement(plan);
     statements.balanceSheet = balanceSheet(plan);
     statements.ratios = ratios(plan, statements);
     return statements;

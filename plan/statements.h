@@ -1,6 +1,7 @@
 #pragma once
-// The statements of a business plan computed from its figures: sales, cash flow by period,
-// balance sheet by year and the ratios an adviser checks first.
+// The statements of a business plan computed from its figures: sales, cash flow and income
+// statement by period, balance sheet by year and the ratios an adviser checks first.
+#include "plan/income_statement.h"
 #include "plan/model.h"
 
 #include <optional>
@@ -49,13 +50,14 @@ struct BalanceSheetYear {
 struct PlanRatios {
     std::vector<std::optional<double>> currentRatio;  // per year; none without liabilities
     std::vector<std::optional<double>> monthsOfCash;  // per period; none without disbursements
-    std::vector<std::optional<double>> grossMargin;   // per period; none without sales or
-                                                      // the inventory page
+    std::vector<std::optional<double>> grossMargin;   // per period, the income statement's;
+                                                      // none without sales or the inventory page
 };
 
 struct PlanStatements {
     SalesTotals sales;
     std::vector<CashFlowPeriod> cashFlow;
+    IncomeStatement incomeStatement;
     std::vector<BalanceSheetYear> balanceSheet;
     PlanRatios ratios;
 };
