@@ -77,7 +77,11 @@ QString tableHtml(const plan::PlanTable& table)
     html += QStringLiteral("</tr></thead>");
     for (const plan::PlanTableRow& row : table.rows)
         html += rowHtml(row, columns);
-    return html + QStringLiteral("</table>");
+    html += QStringLiteral("</table>");
+    if (!table.note.empty())
+        html += QStringLiteral("<p style=\"color: %1;\">%2</p>")
+                    .arg(windowstyle::quietInk(), escaped(table.note).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    return html;
 }
 
 QString problemsHtml(const QStringList& problems)

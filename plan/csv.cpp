@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -71,6 +72,14 @@ CsvFile planCsvFile(const PlanTable& table)
         for (const PlanCell& cell : row.cells)
             cells.push_back(cellText(cell));
         line(text, row.label, cells);
+    }
+    if (!table.note.empty()) {
+        text += "\r\n";
+        for (std::size_t start = 0; start <= table.note.size();) {
+            const std::size_t end = std::min(table.note.find('\n', start), table.note.size());
+            line(text, table.note.substr(start, end - start), {});
+            start = end + 1;
+        }
     }
     return {table.fileName, text};
 }

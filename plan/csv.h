@@ -15,7 +15,8 @@ struct CsvFile {
 };
 
 // A first line with the column headings after an empty cell, then one line per row: its
-// label, then its cells (a heading row has its label only; an empty cell is empty).
+// label, then its cells (a heading row has its label only; an empty cell is empty). A table's
+// note follows after an empty line, each of its lines in a cell of its own line.
 CsvFile planCsvFile(const PlanTable& table);
 
 // One file per table, in the tables' order.

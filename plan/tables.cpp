@@ -75,6 +75,7 @@ public:
         table_.columns = std::move(columns);
     }
 
+    void note(std::string text) { table_.note = std::move(text); }
     void heading(std::string label) { table_.rows.push_back({Kind::Heading, std::move(label), {}}); }
     void item(std::string label, std::vector<PlanCell> cells) { add(Kind::Item, std::move(label), std::move(cells)); }
     void total(std::string label, std::vector<PlanCell> cells) { add(Kind::Total, std::move(label), std::move(cells)); }
@@ -102,7 +103,7 @@ public:
     {
         return {business(),     sales(),      marketSegments(), targetMarkets(),
                 customers(),    customerStatistics(), advertising(), capital(),
-                balanceSheet(), cashFlow(),   ratiosByPeriod(), ratiosByYear()};
+                balanceSheet(), cashFlow(),   incomeStatement(), ratiosByPeriod(), ratiosByYear()};
     }
 
 private:
@@ -307,6 +308,58 @@ private:
         table.total("Total Disbursements", amounts(each(periods, &CashFlowPeriod::disbursements)));
         table.total("Net Cash Flow", amounts(each(periods, &CashFlowPeriod::netCashFlow)));
         table.total("Ending Cash Balance", amounts(each(periods, &CashFlowPeriod::endingCash)));
+        return table.take();
+    }
+
+    // By the periods of the cash flow, and a new business's first year as a whole.
+    PlanTable incomeStatement() const
+    {
+        const IncomeStatement& statement = statements_.incomeStatement;
+        std::vector<IncomeStatementPeriod> periods = statement.periods;
+        std::vector<std::string> columns = labels_.periods;
+        if (statement.year) {
+            periods.push_back(*statement.year);
+            columns = withTotalColumn(std::move(columns));
+        }
+        Table table("Income Statement", "income_statement.csv", columns);
+        using Period = IncomeStatementPeriod;
+        const auto figures = [&periods](double Period::*member) { return amounts(each(periods, member)); };
+        table.item("Sales", figures(&Period::sales));
+        table.item("Beginning Inventory", figures(&Period::beginningInventory));
+        table.item("Purchases", figures(&Period::purchases));
+        table.item("Less Ending Inventory", figures(&Period::endingInventory));
+        table.total("Cost of Goods Sold", figures(&Period::costOfGoodsSold));
+        table.total("Gross Profit", figures(&Period::grossProfit));
+        std::vector<PlanCell> margins;
+        for (const IncomeStatementPeriod& period : periods)
+            margins.push_back(optionalCell(PlanCell::Kind::Percent, period.grossMargin));
+        table.total("Gross Margin", margins);
+        table.item("Operating Expenses", figures(&Period::operatingExpenses));
+        table.total("Operating Profit", figures(&Period::operatingProfit));
+        table.item("Net Interest", figures(&Period::netInterest));
+        table.total("Profit before Tax", figures(&Period::profitBeforeTax));
+        table.item("Income Taxes", figures(&Period::incomeTaxes));
+        table.total("Net Profit", figures(&Period::netProfit));
+        std::string note =
+            "Sales: cash sales and sales on account of every product (Questions 4 to 4d).\n"
+            "Cost of Goods Sold: beginning inventory + purchases (Question 15a) - ending inventory"
+            " (Question 15e); each period begins with the previous period's ending inventory.\n"
+            "Gross Profit: sales - cost of goods sold. Gross Margin: gross profit / sales, left empty"
+            " without sales.\n"
+            "Operating Expenses: advertising (Question 9), the disbursements of Questions 15a to 15c"
+            " other than purchases, capital equipment, leasehold improvements and the loan payment"
+            " (principal), and both depreciations of Question 16.\n"
+            "Operating Profit: gross profit - operating expenses.\n"
+            "Net Interest: interest paid - interest earned (Question 15d).\n"
+            "Profit before Tax: operating profit - net interest. Net Profit: profit before tax -"
+            " income taxes (Question 16).";
+        if (statement.year)
+            note += "\nTotal: the whole first year, from the first month's beginning inventory to the last"
+                    " month's ending inventory.";
+        if (!plan_.cashFlow.hasInventory)
+            note += "\nQuestion 15e was not answered: every inventory counts as $0, so the cost of goods"
+                    " sold is the period's purchases.";
+        table.note(std::move(note));
         return table.take();
     }
 

@@ -41,13 +41,17 @@ struct PlanTable {
     std::string fileName;              // its CSV file: "cash_flow.csv"
     std::vector<std::string> columns;  // headings of the value columns
     std::vector<PlanTableRow> rows;
+    // What the table's figures mean and what they assume, shown under the table: one sentence
+    // a line, lines parted by "\n"; empty for a table that needs none.
+    std::string note;
 
     bool operator==(const PlanTable&) const = default;
 };
 
 // Every table of the plan in reading order: the business, the sales forecast, the market
 // segments, target markets, customers, customer statistics and advertising, the sources and
-// uses of capital, the balance sheet, the cash-flow statement and the ratios. Rows the owner
+// uses of capital, the balance sheet, the cash-flow statement, the income statement and the
+// ratios. Rows the owner
 // named carry the owner's name; the others the wizard's label for them.
 std::vector<PlanTable> planTables(const Plan& plan, const PlanStatements& statements,
                                   const PlanLabels& labels);

@@ -35,7 +35,7 @@ TEST(PlanCsvCommand, WritesEveryTableWithoutAWindow)
     for (const char* name : {"business.csv", "sales.csv", "market_segments.csv", "target_markets.csv",
                              "customers.csv", "customer_statistics.csv", "advertising.csv",
                              "capital.csv", "balance_sheet.csv", "cash_flow.csv",
-                             "ratios_by_period.csv", "ratios_by_year.csv"}) {
+                             "income_statement.csv", "ratios_by_period.csv", "ratios_by_year.csv"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(fs::exists(folder / "csv out" / name)) << name;
     }

@@ -22,7 +22,8 @@ Cell amount(double value) { return {Cell::Kind::Amount, value, ""}; }
 
 mainapp::PlanDocumentContent cashFlowPlan()
 {
-    plan::PlanTable cashFlow{"Cash Flow Statement", "cash_flow.csv", {"Jan 2025", "Feb 2025"}, {}};
+    plan::PlanTable cashFlow{"Cash Flow Statement", "cash_flow.csv", {"Jan 2025", "Feb 2025"}, {},
+                             "Cash: the checking account.\nSales <b>as typed</b>."};
     cashFlow.rows = {
         {Row::Kind::Item, "Beginning Cash Balance", {amount(5000), amount(4635)}},
         {Row::Kind::Heading, "Receipts", {}},
@@ -30,14 +31,14 @@ mainapp::PlanDocumentContent cashFlowPlan()
         {Row::Kind::Total, "Net Cash Flow", {amount(-365), amount(1200)}},
         {Row::Kind::Total, "Ending Cash Balance", {amount(4635), amount(5835)}},
     };
-    plan::PlanTable ratios{"Ratios", "ratios.csv", {"Year 1"}, {}};
+    plan::PlanTable ratios{"Ratios", "ratios.csv", {"Year 1"}, {}, {}};
     ratios.rows = {{Row::Kind::Item, "Current Ratio", {Cell{}}}};
     QImage chart(QSize(400, 200), QImage::Format_RGB32);
     chart.fill(Qt::darkBlue);
     return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios}, {{"cash_flow.csv", "cash", chart}}};
 }
 
-TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
+TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
 {
     QTextDocument document;
     mainapp::fillPlanDocument(document, cashFlowPlan());
@@ -45,8 +46,9 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
 
     QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan 2025", "Feb 2025",
                          "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
-                         "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835", "Ratios",
-                         "Current Ratio"};
+                         "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835",
+                         // The note under its table, a line to each of its lines, as text.
+                         "Cash: the checking account.\nSales <b>as typed</b>.", "Ratios", "Current Ratio"};
     qsizetype at = 0;
     for (const QString& expected : order) {
         const qsizetype found = text.indexOf(expected, at);
@@ -58,7 +60,8 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderAndTheChartAfterItsTable)
     EXPECT_FALSE(text.mid(text.indexOf("Current Ratio")).contains("$0"));
 
     const QString html = mainapp::planDocumentHtml(cashFlowPlan());
-    EXPECT_LT(html.indexOf("Ending Cash Balance"), html.indexOf("chart:cash.png"));
+    EXPECT_LT(html.indexOf("Ending Cash Balance"), html.indexOf("Cash: the checking account."));
+    EXPECT_LT(html.indexOf("Cash: the checking account."), html.indexOf("chart:cash.png"));
     EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios"));
     const QImage kept = document.resource(QTextDocument::ImageResource, QUrl("chart:cash.png")).value<QImage>();
     EXPECT_EQ(kept.size(), QSize(400, 200));

@@ -107,7 +107,7 @@ TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
     const QString text = shownText(window);
     qsizetype at = 0;
     for (const char* part : {"Harbor Street Hardware", "Sales", "Capital", "Balance Sheet", "Cash Flow",
-                             "Ending Cash Balance"}) {
+                             "Ending Cash Balance", "Income Statement", "Net Profit"}) {
         const qsizetype found = text.indexOf(QString::fromLatin1(part), at);
         EXPECT_GE(found, 0) << part << " missing after " << at;
         at = std::max(at, found);

@@ -48,7 +48,8 @@ TEST(PlanCsv, ATableIsWrittenCellByCell)
                            {PlanTableRow::Kind::Item, "Cash", {{Cell::Amount, 1635, {}}, {Cell::Amount, -365.5, {}}}},
                            {PlanTableRow::Kind::Item, "Ratio", {{Cell::Ratio, 1.15471, {}}, {}}},
                            {PlanTableRow::Kind::Item, "Margin", {{Cell::Percent, 0.6111111, {}}, {Cell::Count, 120, {}}}},
-                           {PlanTableRow::Kind::Total, "Café, \"best\"", {{Cell::Text, 0, "Yes"}, {Cell::Text, 0, "a\r\nb"}}}}};
+                           {PlanTableRow::Kind::Total, "Café, \"best\"", {{Cell::Text, 0, "Yes"}, {Cell::Text, 0, "a\r\nb"}}}},
+                          "Amounts in dollars.\nMargin: profit, \"gross\""};
 
     const CsvFile file = planCsvFile(table);
 
@@ -58,7 +59,11 @@ TEST(PlanCsv, ATableIsWrittenCellByCell)
                          "Cash,1635,-365.5\r\n"
                          "Ratio,1.15,\r\n"
                          "Margin,61.11,120\r\n"
-                         "\"Café, \"\"best\"\"\",Yes,\"a\r\nb\"\r\n");
+                         "\"Café, \"\"best\"\"\",Yes,\"a\r\nb\"\r\n"
+                         // The note under the rows, a line to each of its lines.
+                         "\r\n"
+                         "Amounts in dollars.\r\n"
+                         "\"Margin: profit, \"\"gross\"\"\"\r\n");
 }
 
 TEST(PlanCsv, TheTargetMarketsOfThePlan)
@@ -96,6 +101,11 @@ TEST(PlanCsv, EachTableHoldsItsRowsAndTotals)
         {"balance_sheet.csv", "Total Assets,6845,7125,9045"},
         {"balance_sheet.csv", "Total Liabilities and Equity,6845,7125,8000"},
         {"balance_sheet.csv", "Balances,Yes,Yes,No"},
+        {"income_statement.csv", ",Last Year (Jan - 2023),This Year (Jan - 2024),Projection (Jan - 2025)"},
+        {"income_statement.csv", "Cost of Goods Sold,700,950,850"},
+        {"income_statement.csv", "Gross Margin,61.11,54.76,68.52"},
+        {"income_statement.csv", "Net Profit,135,220,780"},
+        {"income_statement.csv", "Net Interest: interest paid - interest earned (Question 15d)."},
         {"ratios_by_period.csv", "Gross Margin,61.11,54.76,68.52"},
         {"ratios_by_year.csv", "Current Ratio,1.15,1.27,1.59"},
         {"customer_statistics.csv", "Homes within a mile,120,150"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace core;
@@ -70,7 +71,7 @@ TEST(PlanTables, EveryTableInReadingOrderWithAColumnHeadingPerCell)
     EXPECT_EQ(files, (std::vector<std::string>{
         "business.csv", "sales.csv", "market_segments.csv", "target_markets.csv", "customers.csv",
         "customer_statistics.csv", "advertising.csv", "capital.csv", "balance_sheet.csv",
-        "cash_flow.csv", "ratios_by_period.csv", "ratios_by_year.csv"}));
+        "cash_flow.csv", "income_statement.csv", "ratios_by_period.csv", "ratios_by_year.csv"}));
     EXPECT_EQ(tableOf(tables, "cash_flow.csv").columns,
               (std::vector<std::string>{"Last Year (Jan - 2023)", "This Year (Jan - 2024)",
                                         "Projection (Jan - 2025)"}));
@@ -99,6 +100,9 @@ TEST(PlanTables, TotalsPeriodByPeriodAsWorkedOutByHand)
         {"cash_flow.csv", "Total Disbursements", amounts({3170, 1835, 2050})},
         {"cash_flow.csv", "Net Cash Flow", amounts({-365, 770, 510})},
         {"cash_flow.csv", "Ending Cash Balance", amounts({1635, 2405, 2915})},
+        {"income_statement.csv", "Cost of Goods Sold", amounts({700, 950, 850})},
+        {"income_statement.csv", "Operating Profit", amounts({200, 300, 870})},
+        {"income_statement.csv", "Net Profit", amounts({135, 220, 780})},
         {"balance_sheet.csv", "Total Current Assets", amounts({3285, 3955, 4765})},
         {"balance_sheet.csv", "Total Fixed Assets (net)", amounts({3200, 2850, 4000})},
         {"balance_sheet.csv", "Total Other Assets (net)", amounts({360, 320, 280})},
@@ -211,6 +215,58 @@ TEST(PlanTables, RatiosTheFiguresDoNotAllowAreEmptyCells)
     for (const PlanTableRow& row : byPeriod.rows)
         EXPECT_EQ(row.cells, std::vector<PlanCell>(12)) << row.label;
     EXPECT_EQ(byYear.rows.at(0).cells, std::vector<PlanCell>(2));
+}
+
+TEST(PlanTables, TheIncomeStatementTakesTheCashFlowColumnsAndExplainsItsFigures)
+{
+    const auto lines = [](const std::string& note) {
+        std::vector<std::string> result;
+        for (std::size_t start = 0; start <= note.size();) {
+            const std::size_t end = std::min(note.find('\n', start), note.size());
+            result.push_back(note.substr(start, end - start));
+            start = end + 1;
+        }
+        return result;
+    };
+    const auto startsWith = [](const std::string& line, const char* start) { return line.rfind(start, 0) == 0; };
+
+    // An existing business: the cash flow's three years, no total; the bakery has inventory.
+    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const PlanTable& existing = tableOf(bakery, "income_statement.csv");
+    EXPECT_EQ(existing.title, "Income Statement");
+    EXPECT_EQ(existing.columns, tableOf(bakery, "cash_flow.csv").columns);
+    std::vector<std::string> labels;
+    for (const PlanTableRow& row : existing.rows)
+        labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{
+        "Sales", "Beginning Inventory", "Purchases", "Less Ending Inventory", "Cost of Goods Sold",
+        "Gross Profit", "Gross Margin", "Operating Expenses", "Operating Profit", "Net Interest",
+        "Profit before Tax", "Income Taxes", "Net Profit"}));
+    const std::vector<std::string> existingNote = lines(existing.note);
+    // Its definitions only: no total, and the inventory was answered.
+    EXPECT_EQ(existingNote.size(), 7u) << existing.note;
+
+    // A new business without sales or the inventory page: twelve months and the year's total,
+    // margins left empty, and the note says what stands in for the inventory.
+    const std::vector<PlanTable> tables = tablesOf("[Question 1 of 16]\n"
+                                                   "[FIELD1.2]=New Business\n"
+                                                   "[FIELD1.6]=2025\n"
+                                                   "[Question 3 of 16]\n"
+                                                   "[FIELD3.1]=2\n"
+                                                   "[Question 15a of 16]\n"
+                                                   "[FIELD15a.7]\t=$300\n");
+    const PlanTable& fresh = tableOf(tables, "income_statement.csv");
+    ASSERT_EQ(fresh.columns.size(), 13u);
+    EXPECT_EQ(fresh.columns.back(), "Total");
+    EXPECT_EQ(rowOf(fresh, "Gross Margin")->cells, std::vector<PlanCell>(13));
+    std::vector<PlanCell> cost(13, PlanCell{PlanCell::Kind::Amount, 0, {}});
+    cost.front().value = cost.back().value = 300;
+    EXPECT_EQ(rowOf(fresh, "Cost of Goods Sold")->cells, cost);
+    const std::vector<std::string> freshNote = lines(fresh.note);
+    ASSERT_EQ(freshNote.size(), 9u);
+    EXPECT_TRUE(startsWith(freshNote[7], "Total: the whole first year")) << freshNote[7];
+    EXPECT_TRUE(startsWith(freshNote[8], "Question 15e was not answered: every inventory counts as $0"))
+        << freshNote[8];
 }
 
 } // namespace
