@@ -11,9 +11,12 @@ namespace mainapp {
 namespace {
 
 // A view of `chart`, which owns the chart from then on; the tab it is added to owns the view.
+// Screen readers call it by the chart's title.
 QChartView* chartView(std::unique_ptr<QChart> chart)
 {
+    const QString title = chart->title();
     auto* view = new QChartView(chart.release());
+    view->setAccessibleName(QStringLiteral("%1 chart").arg(title));
     view->setRenderHint(QPainter::Antialiasing);
     view->setBackgroundBrush(Qt::white);  // round the chart's white, not a grey frame
     view->setMinimumSize(480, 320);
@@ -30,6 +33,8 @@ PlanChartTabs::PlanChartTabs(const plan::Plan& plan, const plan::PlanStatements&
 {
     addTab(chartView(salesByProductChart(plan, periodHeadings)), QStringLiteral("Sales by Product"));
     addTab(chartView(cashBalanceChart(statements, periodHeadings)), QStringLiteral("Cash Balance"));
+    addTab(chartView(breakEvenChart(statements, plan.business.isNew, periodHeadings)),
+           QStringLiteral("Sales and Break-Even"));
     addTab(chartView(capitalChart(plan)), QStringLiteral("Sources and Uses of Capital"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -209,6 +210,60 @@ std::unique_ptr<QChart> cashBalanceChart(const plan::PlanStatements& statements,
     QCategoryAxis* vertical = giveAxis(*chart, amountAxis(low, high), Qt::AlignLeft);
     attach(zero, horizontal, vertical);
     attach(balance, horizontal, vertical);
+    return chart;
+}
+
+std::unique_ptr<QChart> breakEvenChart(const plan::PlanStatements& statements, bool newBusiness,
+                                       const std::vector<std::string>& periodHeadings)
+{
+    std::unique_ptr<QChart> chart = newChart(QStringLiteral("Sales and Break-Even"));
+    const std::vector<double>& sales = statements.sales.total;
+    const std::size_t periods = sales.size();
+    auto* bars = new QBarSeries;
+    bars->setBarWidth(0.6);
+    auto* set = new QBarSet(QStringLiteral("Sales"));
+    set->setColor(seriesColour(0));
+    set->setBorderColor(Qt::white);
+    double low = 0;
+    double high = 0;
+    for (const double amount : sales) {
+        set->append(amount);
+        low = std::min(low, amount);
+        high = std::max(high, amount);
+    }
+    bars->append(set);
+    chart->addSeries(bars);
+    // The level as a line across the periods it holds for: every month of a new business's
+    // year, or the width of its own year's bar.
+    std::vector<QLineSeries*> levels;
+    const auto addLevel = [&](double level, double from, double to) {
+        auto* line = new QLineSeries;
+        line->setName(newBusiness ? QStringLiteral("Break-Even Sales per Month: %1").arg(dollars(level))
+                                  : QStringLiteral("Break-Even Sales"));
+        line->setPen(QPen(QColor::fromString(windowstyle::warningInk()), 2.5, Qt::DashLine));
+        line->append(from, level);
+        line->append(to, level);
+        chart->addSeries(line);
+        levels.push_back(line);
+        low = std::min(low, level);
+        high = std::max(high, level);
+    };
+    if (newBusiness) {
+        if (!statements.breakEven.empty() && statements.breakEven.front().monthlyBreakEvenSales)
+            addLevel(*statements.breakEven.front().monthlyBreakEvenSales, -0.5, static_cast<double>(periods) - 0.5);
+    } else {
+        for (std::size_t year = 0; year < statements.breakEven.size() && year < periods; ++year)
+            if (const auto level = statements.breakEven[year].breakEvenSales)
+                addLevel(*level, static_cast<double>(year) - 0.4, static_cast<double>(year) + 0.4);
+    }
+    // One legend entry names the level, however many years draw it.
+    for (std::size_t line = 1; line < levels.size(); ++line)
+        chart->legend()->markers(levels[line]).constFirst()->setVisible(false);
+    QBarCategoryAxis* horizontal = giveAxis(*chart, periodAxis(periodHeadings, periods), Qt::AlignBottom);
+    QCategoryAxis* vertical = giveAxis(*chart, amountAxis(low, high), Qt::AlignLeft);
+    attach(bars, horizontal, vertical);
+    for (QLineSeries* line : levels)
+        attach(line, horizontal, vertical);
     return chart;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The plan's charts, for where a reader would rather look than read: sales by product, cash
-// balance by period, and sources and uses of capital. Each chart is white and drawn without
+// balance by period, sales against the break-even, and sources and uses of capital. Each chart is white and drawn without
 // animation, so it looks the same on screen, on paper and in a PDF, and is complete the moment
 // it is built. The caller owns each chart it gets.
 #include "plan/model.h"
@@ -27,6 +27,13 @@ std::unique_ptr<QChart> salesByProductChart(const plan::Plan& plan, const std::v
 // is marked in red.
 std::unique_ptr<QChart> cashBalanceChart(const plan::PlanStatements& statements,
                                          const std::vector<std::string>& periodHeadings);
+
+// Sales of each period as bars against the break-even level as a line: for a new business each
+// month's sales against the average month's break-even sales of the first year, for an
+// existing business each year's sales against that year's break-even sales. A year without a
+// break-even (no positive gross margin) has no line.
+std::unique_ptr<QChart> breakEvenChart(const plan::PlanStatements& statements, bool newBusiness,
+                                       const std::vector<std::string>& periodHeadings);
 
 // Sources and uses of capital as two stacked bars on one dollar scale: a gap between the bars
 // shows uses that the sources do not cover, and each item is a segment named in the legend

@@ -76,6 +76,9 @@ PlanDocumentContent planDocumentContent(const PlanContent& content, qreal device
         {"capital.csv", QStringLiteral("capital"), chartPicture(capitalChart(content.plan), devicePixelRatio)},
         {"cash_flow.csv", QStringLiteral("cash"),
          chartPicture(cashBalanceChart(content.statements, content.periodHeadings), devicePixelRatio)},
+        {"break_even.csv", QStringLiteral("break_even"),
+         chartPicture(breakEvenChart(content.statements, content.plan.business.isNew, content.periodHeadings),
+                      devicePixelRatio)},
     };
     return document;
 }

@@ -23,7 +23,7 @@ QString figureUrl(const PlanFigure& figure)
     return QStringLiteral("chart:%1.png").arg(figure.name);
 }
 
-QString cellHtml(const plan::PlanCell& cell, bool total)
+QString cellHtml(const plan::PlanCell& cell, bool total, bool warning)
 {
     const bool negative = cell.kind != plan::PlanCell::Kind::Text
         && cell.kind != plan::PlanCell::Kind::Empty && cell.value < 0;
@@ -31,7 +31,7 @@ QString cellHtml(const plan::PlanCell& cell, bool total)
     // figures like the other results.
     const bool text = cell.kind == plan::PlanCell::Kind::Text && !total;
     QString style = QStringLiteral("padding: 2px 2px;");
-    if (negative)
+    if (negative || warning)
         style += QStringLiteral(" color: %1;").arg(windowstyle::warningInk());
     if (total)
         style += QStringLiteral(" font-weight: bold; background-color: %1;").arg(windowstyle::totalRowShade());
@@ -47,12 +47,14 @@ QString rowHtml(const plan::PlanTableRow& row, int columns)
                               " color: %2;\">%3</td></tr>")
             .arg(columns + 1).arg(windowstyle::headingInk(), escaped(row.label));
     const bool total = row.kind == RowKind::Total;
+    // A failed check reads in the red of negative figures, its name in bold.
     QString html = QStringLiteral("<tr><td style=\"padding: 2px 6px;%1\">%2</td>")
                        .arg(total ? QStringLiteral(" font-weight: bold; background-color: %1;").arg(windowstyle::totalRowShade())
-                             : QString(),
+                             : row.warning ? QStringLiteral(" font-weight: bold; color: %1;").arg(windowstyle::warningInk())
+                                           : QString(),
                             escaped(row.label));
     for (const plan::PlanCell& cell : row.cells)
-        html += cellHtml(cell, total);
+        html += cellHtml(cell, total, row.warning);
     for (auto missing = static_cast<int>(row.cells.size()); missing < columns; ++missing)
         html += QStringLiteral("<td></td>");
     return html + QStringLiteral("</tr>");

@@ -90,8 +90,8 @@ public:
     explicit Loader(const Plan& plan)
         : newBusiness_(plan.business.isNew), customType_(plan.business.type == "Custom")
     {
-        labels_.periods = headings(plan, core::ColumnLayout::Monthly, plan.periods);
-        labels_.years = headings(plan, core::ColumnLayout::YearEnd, plan.years);
+        labels_.periods = periodHeadings(plan);
+        labels_.years = yearHeadings(plan);
         labels_.marketYears = headings(plan, core::ColumnLayout::ShortYearEnd, plan.marketYears);
         const int offset = newBusiness_ ? core::strings::kNewBusinessWording : 0;
         for (const int number : kPlanTexts)
@@ -166,6 +166,16 @@ std::string PlanLabels::text(int number) const
 {
     const auto found = texts.find(number);
     return found == texts.end() ? std::string() : found->second;
+}
+
+std::vector<std::string> periodHeadings(const Plan& plan)
+{
+    return headings(plan, core::ColumnLayout::Monthly, plan.periods);
+}
+
+std::vector<std::string> yearHeadings(const Plan& plan)
+{
+    return headings(plan, core::ColumnLayout::YearEnd, plan.years);
 }
 
 PlanLabels loadPlanLabels(const Plan& plan)

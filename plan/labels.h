@@ -37,6 +37,11 @@ struct PlanLabels {
     std::string text(int number) const;
 };
 
+// The one-line headings of the plan's periods (the sales and cash-flow pages) and of its
+// balance-sheet years, as PlanLabels::periods and PlanLabels::years give them.
+std::vector<std::string> periodHeadings(const Plan& plan);
+std::vector<std::string> yearHeadings(const Plan& plan);
+
 // The labels for the plan's business type and wording, read from the link files in the program
 // folder and from the string table. Never throws for a missing or damaged link file: that is
 // recorded in the labels' problems.

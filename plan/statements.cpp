@@ -1,5 +1,7 @@
 #include "plan/statements.h"
 
+#include "plan/labels.h"
+
 #include <cmath>
 
 namespace plan {
@@ -127,6 +129,8 @@ PlanStatements computeStatements(const Plan& plan)
     statements.incomeStatement = computeIncomeStatement(plan);
     statements.balanceSheet = balanceSheet(plan);
     statements.ratios = ratios(plan, statements);
+    statements.breakEven = computeBreakEven(statements.incomeStatement);
+    statements.review = reviewPlan(plan, statements, periodHeadings(plan), yearHeadings(plan));
     return statements;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The statements of a business plan computed from its figures: sales, cash flow and income
-// statement by period, balance sheet by year and the ratios an adviser checks first.
+// statement by period, balance sheet by year, the break-even, the ratios an adviser checks
+// first and the review of whether the figures hold together.
+#include "plan/break_even.h"
 #include "plan/income_statement.h"
 #include "plan/model.h"
+#include "plan/plan_review.h"
 
 #include <optional>
 #include <vector>
@@ -60,6 +63,8 @@ struct PlanStatements {
     IncomeStatement incomeStatement;
     std::vector<BalanceSheetYear> balanceSheet;
     PlanRatios ratios;
+    std::vector<BreakEvenYear> breakEven;  // a new business's first year, each year of an existing one
+    PlanReview review;
 };
 
 PlanStatements computeStatements(const Plan& plan);

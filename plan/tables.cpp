@@ -78,6 +78,11 @@ public:
     void note(std::string text) { table_.note = std::move(text); }
     void heading(std::string label) { table_.rows.push_back({Kind::Heading, std::move(label), {}}); }
     void item(std::string label, std::vector<PlanCell> cells) { add(Kind::Item, std::move(label), std::move(cells)); }
+    void warning(std::string label, std::vector<PlanCell> cells)
+    {
+        add(Kind::Item, std::move(label), std::move(cells));
+        table_.rows.back().warning = true;
+    }
     void total(std::string label, std::vector<PlanCell> cells) { add(Kind::Total, std::move(label), std::move(cells)); }
 
     PlanTable take() { return std::move(table_); }
@@ -101,9 +106,9 @@ public:
 
     std::vector<PlanTable> build()
     {
-        return {business(),     sales(),      marketSegments(), targetMarkets(),
+        return {business(),     review(),     sales(),         marketSegments(), targetMarkets(),
                 customers(),    customerStatistics(), advertising(), capital(),
-                balanceSheet(), cashFlow(),   incomeStatement(), ratiosByPeriod(), ratiosByYear()};
+                balanceSheet(), cashFlow(),   incomeStatement(), breakEven(), ratiosByPeriod(), ratiosByYear()};
     }
 
 private:
@@ -361,6 +366,71 @@ private:
                     " sold is the period's purchases.";
         table.note(std::move(note));
         return table.take();
+    }
+
+    // What a lender reads first: each check, its result, its figures and where to look.
+    PlanTable review() const
+    {
+        const PlanReview& review = statements_.review;
+        Table table("Plan Review", "plan_review.csv", {"Result", "Figures", "What to Look At"});
+        for (const ReviewCheck& check : review.checks) {
+            std::vector<PlanCell> cells = {textCell(check.passed ? "Passed" : "Fails"), textCell(check.figures),
+                                           textCell(check.whatToLookAt)};
+            if (check.passed)
+                table.item(check.name, std::move(cells));
+            else
+                table.warning(check.name, std::move(cells));
+        }
+        const std::size_t failed = review.failed();
+        table.note((failed == 0 ? "Every check passes" : std::to_string(failed) + " of "
+                        + std::to_string(review.checks.size()) + (failed == 1 ? " checks fails" : " checks fail"))
+                   + ": the checks compare the figures of the pages with one another and with the statements"
+                     " worked out from them.");
+        return table.take();
+    }
+
+    // A new business's first year, or each year of an existing one.
+    PlanTable breakEven() const
+    {
+        const std::vector<BreakEvenYear>& years = statements_.breakEven;
+        std::vector<std::string> columns = labels_.periods;
+        if (plan_.business.isNew)
+            columns = {labels_.years.empty() ? std::string("Year 1") : labels_.years.front()};
+        columns.resize(years.size());
+        Table table("Break-Even Analysis", "break_even.csv", columns);
+        const auto figures = [&years](double BreakEvenYear::*member) { return amounts(each(years, member)); };
+        const auto optionalFigures = [&years](PlanCell::Kind kind, std::optional<double> BreakEvenYear::*member) {
+            std::vector<PlanCell> result;
+            for (const BreakEvenYear& year : years)
+                result.push_back(optionalCell(kind, year.*member));
+            return result;
+        };
+        table.item("Sales", figures(&BreakEvenYear::sales));
+        table.total("Gross Margin", optionalFigures(PlanCell::Kind::Percent, &BreakEvenYear::grossMargin));
+        table.item("Operating Expenses", figures(&BreakEvenYear::operatingExpenses));
+        table.item("Net Interest", figures(&BreakEvenYear::netInterest));
+        table.total("Fixed Costs", figures(&BreakEvenYear::fixedCosts));
+        table.total("Break-Even Sales", optionalFigures(PlanCell::Kind::Amount, &BreakEvenYear::breakEvenSales));
+        table.total("Break-Even Sales per Month",
+                    optionalFigures(PlanCell::Kind::Amount, &BreakEvenYear::monthlyBreakEvenSales));
+        std::string note =
+            "Fixed Costs: operating expenses + net interest, from the income statement.\n"
+            "Break-Even Sales: fixed costs / gross margin, the sales whose gross profit pays the fixed costs,"
+            " so that the profit before tax is $0; $0 when there are no fixed costs to cover.\n"
+            "Break-Even Sales per Month: the year's break-even sales / 12, the average month.";
+        for (std::size_t year = 0; year < years.size(); ++year)
+            if (!years[year].noBreakEven.empty())
+                note += "\n" + columnName(columns, year) + ": no sales level breaks even: " + years[year].noBreakEven
+                      + ".";
+        if (!plan_.cashFlow.hasInventory)
+            note += "\nQuestion 15e was not answered: the gross margin counts every inventory as $0.";
+        table.note(std::move(note));
+        return table.take();
+    }
+
+    static std::string columnName(const std::vector<std::string>& columns, std::size_t index)
+    {
+        return index < columns.size() && !columns[index].empty() ? columns[index] : "Year " + std::to_string(index + 1);
     }
 
     static std::vector<PlanCell> optionalCells(PlanCell::Kind kind, const std::vector<std::optional<double>>& values)

@@ -32,6 +32,7 @@ struct PlanTableRow {
     Kind kind = Kind::Item;
     std::string label;
     std::vector<PlanCell> cells;  // one per column
+    bool warning = false;         // the row needs the reader's attention: a check the plan fails
 
     bool operator==(const PlanTableRow&) const = default;
 };
@@ -48,11 +49,11 @@ struct PlanTable {
     bool operator==(const PlanTable&) const = default;
 };
 
-// Every table of the plan in reading order: the business, the sales forecast, the market
-// segments, target markets, customers, customer statistics and advertising, the sources and
-// uses of capital, the balance sheet, the cash-flow statement, the income statement and the
-// ratios. Rows the owner
-// named carry the owner's name; the others the wizard's label for them.
+// Every table of the plan in reading order: the business, the plan review, the sales forecast,
+// the market segments, target markets, customers, customer statistics and advertising, the
+// sources and uses of capital, the balance sheet, the cash-flow statement, the income
+// statement, the break-even and the ratios. Rows the owner named carry the owner's name; the
+// others the wizard's label for them.
 std::vector<PlanTable> planTables(const Plan& plan, const PlanStatements& statements,
                                   const PlanLabels& labels);
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
@@ -180,6 +181,57 @@ TEST(PlanCharts, CapitalShowsSourcesAndUsesNamedWithTheirAmountsLeavingOutZeros)
     EXPECT_EQ(bars->categories(), (QStringList{"Uses: $8,000", "Sources: $8,000"}));
 }
 
+TEST(PlanCharts, BreakEvenSetsEachPeriodsSalesAgainstItsLevel)
+{
+    plan::PlanStatements statements;
+    statements.sales.total = {400, 900, 700};
+    plan::BreakEvenYear year;
+    year.breakEvenSales = 6480;
+    year.monthlyBreakEvenSales = 540;
+    plan::BreakEvenYear none;
+    none.noBreakEven = "at a gross margin of 0% every sale adds nothing toward the fixed costs of $200";
+    const auto levels = [](QChart* chart) {
+        QList<QLineSeries*> lines;
+        for (QAbstractSeries* series : chart->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series))
+                lines.append(line);
+        return lines;
+    };
+    const auto sales = [](QChart* chart) {
+        for (QAbstractSeries* series : chart->series())
+            if (auto* bars = qobject_cast<QBarSeries*>(series))
+                return values(bars->barSets().constFirst());
+        return QList<qreal>();
+    };
+
+    // A new business: its months against the average month of the year, one line across them.
+    statements.breakEven = {year};
+    const std::unique_ptr<QChart> months(mainapp::breakEvenChart(statements, true, kHeadings));
+    EXPECT_EQ(months->title(), "Sales and Break-Even");
+    EXPECT_EQ(months->animationOptions(), QChart::NoAnimation);
+    EXPECT_EQ(sales(months.get()), (QList<qreal>{400, 900, 700}));
+    ASSERT_EQ(levels(months.get()).size(), 1);
+    EXPECT_EQ(levels(months.get())[0]->points(), (QList<QPointF>{{-0.5, 540}, {2.5, 540}}));
+    EXPECT_EQ(levels(months.get())[0]->name(), "Break-Even Sales per Month: $540");
+    auto* dollars = axis<QCategoryAxis>(months.get(), Qt::Vertical);
+    ASSERT_NE(dollars, nullptr);
+    EXPECT_GE(dollars->max(), 900);
+
+    // An existing business: each year against its own level, none where nothing breaks even,
+    // and the level named once in the legend.
+    plan::BreakEvenYear later = year;
+    later.breakEvenSales = 1200;
+    statements.breakEven = {year, none, later};
+    const std::unique_ptr<QChart> years(mainapp::breakEvenChart(statements, false, kHeadings));
+    const QList<QLineSeries*> lines = levels(years.get());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->points(), (QList<QPointF>{{-0.4, 6480}, {0.4, 6480}}));
+    EXPECT_EQ(lines[1]->points(), (QList<QPointF>{{1.6, 1200}, {2.4, 1200}}));
+    EXPECT_TRUE(years->legend()->markers(lines[0]).constFirst()->isVisible());
+    EXPECT_FALSE(years->legend()->markers(lines[1]).constFirst()->isVisible());
+    EXPECT_GE(axis<QCategoryAxis>(years.get(), Qt::Vertical)->max(), 6480);
+}
+
 TEST(PlanCharts, DollarAxisHasRoundStepsThatHoldZeroAndTheRange)
 {
     struct Case {
@@ -255,16 +307,18 @@ TEST(PlanCharts, PaintingAtPrinterResolutionKeepsTheScreenLayout)
     }
 }
 
-TEST(PlanCharts, TabsShowTheThreeChartsAndCtrlTabMovesBetweenThem)
+TEST(PlanCharts, TabsShowTheFourChartsAndCtrlTabMovesBetweenThem)
 {
     const plan::Plan plan = smallPlan();
     mainapp::PlanChartTabs tabs(plan, plan::computeStatements(plan), kHeadings);
-    ASSERT_EQ(tabs.count(), 3);
-    for (int tab = 0; tab < 3; ++tab) {
+    ASSERT_EQ(tabs.count(), 4);
+    for (int tab = 0; tab < 4; ++tab) {
         auto* view = qobject_cast<QChartView*>(tabs.widget(tab));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(tabs.tabText(tab), view->chart()->title());
+        EXPECT_EQ(view->accessibleName(), view->chart()->title() + " chart");
     }
+    EXPECT_EQ(tabs.tabText(2), "Sales and Break-Even");
     tabs.resize(700, 500);
     tabs.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));

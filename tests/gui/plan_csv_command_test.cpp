@@ -32,10 +32,11 @@ TEST(PlanCsvCommand, WritesEveryTableWithoutAWindow)
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
-    for (const char* name : {"business.csv", "sales.csv", "market_segments.csv", "target_markets.csv",
-                             "customers.csv", "customer_statistics.csv", "advertising.csv",
-                             "capital.csv", "balance_sheet.csv", "cash_flow.csv",
-                             "income_statement.csv", "ratios_by_period.csv", "ratios_by_year.csv"}) {
+    for (const char* name : {"business.csv", "plan_review.csv", "sales.csv", "market_segments.csv",
+                             "target_markets.csv", "customers.csv", "customer_statistics.csv",
+                             "advertising.csv", "capital.csv", "balance_sheet.csv", "cash_flow.csv",
+                             "income_statement.csv", "break_even.csv", "ratios_by_period.csv",
+                             "ratios_by_year.csv"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(fs::exists(folder / "csv out" / name)) << name;
     }

@@ -106,8 +106,9 @@ TEST_F(PlanWindowTest, ShowsTheStatementsOfTheExamplePlanInReadingOrder)
     EXPECT_TRUE(window.content().plan.problems.empty());
     const QString text = shownText(window);
     qsizetype at = 0;
-    for (const char* part : {"Harbor Street Hardware", "Sales", "Capital", "Balance Sheet", "Cash Flow",
-                             "Ending Cash Balance", "Income Statement", "Net Profit"}) {
+    for (const char* part : {"Harbor Street Hardware", "Plan Review", "Sales", "Capital", "Balance Sheet",
+                             "Cash Flow", "Ending Cash Balance", "Income Statement", "Net Profit",
+                             "Break-Even Analysis", "Break-Even Sales"}) {
         const qsizetype found = text.indexOf(QString::fromLatin1(part), at);
         EXPECT_GE(found, 0) << part << " missing after " << at;
         at = std::max(at, found);

@@ -106,6 +106,16 @@ TEST(PlanCsv, EachTableHoldsItsRowsAndTotals)
         {"income_statement.csv", "Gross Margin,61.11,54.76,68.52"},
         {"income_statement.csv", "Net Profit,135,220,780"},
         {"income_statement.csv", "Net Interest: interest paid - interest earned (Question 15d)."},
+        {"break_even.csv", ",Last Year (Jan - 2023),This Year (Jan - 2024),Projection (Jan - 2025)"},
+        {"break_even.csv", "Fixed Costs,915,870,1000"},
+        {"break_even.csv", "Break-Even Sales,1497.27,1588.7,1459.46"},
+        {"break_even.csv", "Break-Even Sales per Month,124.77,132.39,121.62"},
+        {"plan_review.csv", ",Result,Figures,What to Look At"},
+        {"plan_review.csv", "Sources Equal Uses of Capital,Fails,\"Sources of capital $2,000; uses of capital $1,500;"
+                            " difference $500\",\"The sources (Question 10) are $500 more than the uses: list what the"
+                            " rest pays for in Question 11, or ask for less in Question 10.\""},
+        {"plan_review.csv", "Sales on Account Are Collected,Passed,\"Sales on account $1,100; accounts receivable"
+                            " collected $900\","},
         {"ratios_by_period.csv", "Gross Margin,61.11,54.76,68.52"},
         {"ratios_by_year.csv", "Current Ratio,1.15,1.27,1.59"},
         {"customer_statistics.csv", "Homes within a mile,120,150"},

@@ -119,3 +119,92 @@ inline constexpr std::string_view kBakery =
     "[Question 16 of 16]\n"
     "[FIELD16.4]\t=$50\n[FIELD16.5]\t=$100\n[FIELD16.7]\t=$60\n[FIELD16.10]\t=$70\n"
     "[FIELD16.12]\t=$30\n";
+
+// A small new café with two projection years (twelve months, balance-sheet years Year 1 and
+// Year 2) whose figures agree from page to page: every review check passes. Trade happens in
+// the first three months; the later months hold only the inventory. Its break-even, review
+// and summary are worked out by hand in break_even_test.cpp, plan_review_test.cpp and
+// plan_summary_test.cpp.
+inline constexpr std::string_view kCornerCafe =
+    "[Question 1 of 16]\n"
+    "[FIELD1.1]=Retail\n"
+    "[FIELD1.2]=New Business\n"
+    "[FIELD1.5]=Corner Cafe\n"
+    "[FIELD1.6]=2025\n"
+    "[Question 2 of 16]\n"
+    "[FIELD2.1]=March 1, 2025\n"
+    "[Question 3 of 16]\n"
+    "[FIELD3.1]=2\n"
+    "[FIELD3.2]=1\n"
+    "[FIELD3.3]=1\n"
+    "[FIELD3.4]=0\n"
+    "[FIELD3.5]=0\n"
+    "[Question 3a of 16]\n"
+    "[FIELD3a.x]=1\n"
+    // Cash sales and sales on account, January to March: sales 2,400, 2,400, 3,200.
+    "[Question 4 of 16]\n"
+    "[FIELD4.1]\t=Coffee\n"
+    "[FIELD4.3]\t=$2,000\n[FIELD4.4]\t=$400\n[FIELD4.7]\t=$2,400\n[FIELD4.8]\t=$0\n"
+    "[FIELD4.11]\t=$2,600\n[FIELD4.12]\t=$600\n"
+    "[Question 5 of 16]\n"
+    "[Question 6 of 16]\n"
+    "[Question 7 of 16]\n"
+    "[Question 8 of 16]\n"
+    "[FIELD8.1]\t=Commuters\n"
+    "[Question 8a of 16]\n"
+    "[FIELD8a.1]\t=200\n"
+    "[Question 9 of 16]\n"
+    "[FIELD9.1]\t=Radio\n"
+    "[FIELD9.7]\t=$100\n[FIELD9.13]\t=$100\n[FIELD9.19]\t=$100\n"
+    // Capital: 5,000 found, 5,000 spent.
+    "[Question 10 of 16]\n"
+    "[FIELD10.1]\t=Bank loan\n[FIELD10.2]\t=Owner\n[FIELD10.4]\t=$4,000\n[FIELD10.5]\t=$1,000\n"
+    "[Question 11 of 16]\n"
+    "[FIELD11.1]\t=Coffee machine\n[FIELD11.2]\t=Working capital\n[FIELD11.8]\t=$3,000\n[FIELD11.9]\t=$2,000\n"
+    // Year 1: cash 7,550 (receivable 300 and inventory 1,500 computed); Year 2 typed whole.
+    "[Question 12 of 16]\n"
+    "[FIELD12.5]\t=$7,550\n"
+    "[FIELD12.10]\t=$8,000\n[FIELD12.11]\t=$400\n[FIELD12.12]\t=$1,600\n"
+    // The machine and its depreciation.
+    "[Question 12a of 16]\n"
+    "[FIELD12a.9]\t=$3,000\n[FIELD12a.10]\t=$150\n"
+    "[FIELD12a.14]\t=$3,000\n[FIELD12a.15]\t=$450\n"
+    "[Question 12b of 16]\n"
+    "[FIELD12b.7]\t=$500\n[FIELD12b.8]\t=$50\n[FIELD12b.13]\t=$500\n[FIELD12b.14]\t=$100\n"
+    "[Question 12c of 16]\n"
+    "[FIELD12c.5]\t=$400\n[FIELD12c.9]\t=$400\n"
+    // Assets 13,050 and 13,350; liabilities 4,050 and 2,850; equity 9,000 and 10,500.
+    "[Question 13 of 16]\n"
+    "[FIELD13.7]\t=$250\n[FIELD13.8]\t=$3,800\n[FIELD13.13]\t=$250\n[FIELD13.14]\t=$2,600\n"
+    "[Question 14 of 16]\n"
+    "[FIELD14.4]\t=$8,150\n[FIELD14.5]\t=$850\n[FIELD14.7]\t=$8,150\n[FIELD14.8]\t=$2,350\n"
+    // Beginning cash; receivable collected, owner investment, loan proceeds, other by month.
+    "[Question 15 of 16]\n"
+    "[FIELD15.6]\t=$5,000\n"
+    "[FIELD15.7]\t=$0\n[FIELD15.8]\t=$1,000\n[FIELD15.9]\t=$4,000\n"
+    "[FIELD15.11]\t=$400\n"
+    "[FIELD15.15]\t=$300\n"
+    // Purchases, capital equipment, and an expense on the fourth row.
+    "[Question 15a of 16]\n"
+    "[FIELD15a.7]\t=$1,000\n[FIELD15a.8]\t=$3,000\n[FIELD15a.10]\t=$200\n"
+    "[FIELD15a.13]\t=$800\n"
+    "[FIELD15a.19]\t=$1,200\n"
+    // Rent.
+    "[Question 15b of 16]\n"
+    "[FIELD15b.8]\t=$500\n[FIELD15b.15]\t=$500\n[FIELD15b.22]\t=$500\n"
+    // Wages and the loan payment (principal).
+    "[Question 15c of 16]\n"
+    "[FIELD15c.8]\t=$600\n[FIELD15c.15]\t=$600\n[FIELD15c.21]\t=$100\n[FIELD15c.22]\t=$600\n"
+    "[FIELD15c.28]\t=$100\n"
+    // Interest paid in February and March, earned in March.
+    "[Question 15d of 16]\n"
+    "[FIELD15d.3]\t=$30\n[FIELD15d.5]\t=$30\n[FIELD15d.6]\t=$10\n"
+    // Beginning inventory, then the end inventory of each month.
+    "[Question 15e of 16]\n"
+    "[FIELD15e.1]\t=$1,500\n[FIELD15e.2]\t=$1,500\n[FIELD15e.3]\t=$1,300\n[FIELD15e.4]\t=$1,500\n"
+    "[FIELD15e.5]\t=$1,500\n[FIELD15e.6]\t=$1,500\n[FIELD15e.7]\t=$1,500\n[FIELD15e.8]\t=$1,500\n"
+    "[FIELD15e.9]\t=$1,500\n[FIELD15e.10]\t=$1,500\n[FIELD15e.11]\t=$1,500\n[FIELD15e.12]\t=$1,500\n"
+    "[FIELD15e.13]\t=$1,500\n"
+    // Income taxes and both depreciations in March.
+    "[Question 16 of 16]\n"
+    "[FIELD16.10]\t=$100\n[FIELD16.11]\t=$150\n[FIELD16.12]\t=$50\n";

@@ -69,9 +69,10 @@ TEST(PlanTables, EveryTableInReadingOrderWithAColumnHeadingPerCell)
                 << table.fileName << ": " << row.label;
     }
     EXPECT_EQ(files, (std::vector<std::string>{
-        "business.csv", "sales.csv", "market_segments.csv", "target_markets.csv", "customers.csv",
-        "customer_statistics.csv", "advertising.csv", "capital.csv", "balance_sheet.csv",
-        "cash_flow.csv", "income_statement.csv", "ratios_by_period.csv", "ratios_by_year.csv"}));
+        "business.csv", "plan_review.csv", "sales.csv", "market_segments.csv", "target_markets.csv",
+        "customers.csv", "customer_statistics.csv", "advertising.csv", "capital.csv",
+        "balance_sheet.csv", "cash_flow.csv", "income_statement.csv", "break_even.csv",
+        "ratios_by_period.csv", "ratios_by_year.csv"}));
     EXPECT_EQ(tableOf(tables, "cash_flow.csv").columns,
               (std::vector<std::string>{"Last Year (Jan - 2023)", "This Year (Jan - 2024)",
                                         "Projection (Jan - 2025)"}));
@@ -267,6 +268,75 @@ TEST(PlanTables, TheIncomeStatementTakesTheCashFlowColumnsAndExplainsItsFigures)
     EXPECT_TRUE(startsWith(freshNote[7], "Total: the whole first year")) << freshNote[7];
     EXPECT_TRUE(startsWith(freshNote[8], "Question 15e was not answered: every inventory counts as $0"))
         << freshNote[8];
+}
+
+TEST(PlanTables, TheReviewSaysEachCheckInWordsAndMarksTheFailedOnes)
+{
+    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const PlanTable& review = tableOf(bakery, "plan_review.csv");
+    EXPECT_EQ(review.title, "Plan Review");
+    EXPECT_EQ(review.columns, (std::vector<std::string>{"Result", "Figures", "What to Look At"}));
+    ASSERT_EQ(review.rows.size(), 7u);
+    // The bakery seeks 2,000 for uses of 1,500, its projection does not balance and Question
+    // 12b holds nothing; the other checks pass.
+    const bool fails[] = {true, true, false, false, false, false, true};
+    for (std::size_t row = 0; row < review.rows.size(); ++row) {
+        const PlanTableRow& check = review.rows[row];
+        SCOPED_TRACE(check.label);
+        EXPECT_EQ(check.kind, PlanTableRow::Kind::Item);
+        EXPECT_EQ(check.warning, fails[row]);
+        ASSERT_EQ(check.cells.size(), 3u);
+        for (const PlanCell& cell : check.cells)
+            EXPECT_EQ(cell.kind, PlanCell::Kind::Text);
+        EXPECT_EQ(check.cells[0].text, fails[row] ? "Fails" : "Passed");
+        EXPECT_EQ(check.cells[2].text.empty(), !fails[row]);
+    }
+    EXPECT_EQ(review.rows[6].cells[1].text, "Not a figure other than $0 on Question 12b.");
+    EXPECT_EQ(review.note.rfind("3 of 7 checks fail: ", 0), 0u) << review.note;
+    EXPECT_EQ(tableOf(tablesOf(kCornerCafe), "plan_review.csv").note.rfind("Every check passes: ", 0), 0u);
+}
+
+TEST(PlanTables, TheBreakEvenTakesTheFirstYearOrEachYearAndSaysWhyNoneBreaksEven)
+{
+    const std::vector<PlanTable> cafe = tablesOf(kCornerCafe);
+    const PlanTable& firstYear = tableOf(cafe, "break_even.csv");
+    EXPECT_EQ(firstYear.title, "Break-Even Analysis");
+    EXPECT_EQ(firstYear.columns, (std::vector<std::string>{"Year 1 (Dec - 2025)"}));
+    std::vector<std::string> labels;
+    for (const PlanTableRow& row : firstYear.rows)
+        labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Sales", "Gross Margin", "Operating Expenses", "Net Interest",
+                                                "Fixed Costs", "Break-Even Sales", "Break-Even Sales per Month"}));
+    EXPECT_EQ(rowOf(firstYear, "Fixed Costs")->cells, amounts({4050}));
+    EXPECT_EQ(rowOf(firstYear, "Break-Even Sales")->cells, amounts({6480}));
+    EXPECT_EQ(rowOf(firstYear, "Break-Even Sales per Month")->cells, amounts({540}));
+    EXPECT_EQ(std::count(firstYear.note.begin(), firstYear.note.end(), '\n'), 2) << firstYear.note;
+    // It follows the income statement.
+    const auto after = [](const std::vector<PlanTable>& tables, const std::string& fileName) {
+        for (std::size_t table = 1; table < tables.size(); ++table)
+            if (tables[table].fileName == fileName)
+                return tables[table - 1].fileName;
+        return std::string();
+    };
+    EXPECT_EQ(after(cafe, "break_even.csv"), "income_statement.csv");
+    EXPECT_EQ(after(cafe, "plan_review.csv"), "business.csv");
+
+    // An existing business without sales in its projection: no break-even there, and why.
+    std::string form(kBakery);
+    for (const char* sale : {"[FIELD4.11]\t=$1,500", "[FIELD4.12]\t=$400", "[FIELD4.13]\t=$700", "[FIELD4.14]\t=$100"})
+        form.erase(form.find(sale), std::string(sale).size() + 1);
+    const std::vector<PlanTable> tables = tablesOf(form);
+    const PlanTable& years = tableOf(tables, "break_even.csv");
+    EXPECT_EQ(years.columns, tableOf(tables, "cash_flow.csv").columns);
+    const std::vector<PlanCell>& breakEven = rowOf(years, "Break-Even Sales")->cells;
+    ASSERT_EQ(breakEven.size(), 3u);
+    EXPECT_EQ(breakEven[0].kind, PlanCell::Kind::Amount);
+    EXPECT_EQ(breakEven[2], PlanCell{});
+    // 550 + 1,000 - 700 of goods sold for nothing: fixed costs 980 + 20.
+    EXPECT_NE(years.note.find("\nProjection (Jan - 2025): no sales level breaks even: there are no sales, so there"
+                              " is no gross margin to cover the fixed costs of $1,000."),
+              std::string::npos)
+        << years.note;
 }
 
 } // namespace
