@@ -25,14 +25,16 @@ BreakEvenYear breakEvenOf(const IncomeStatementPeriod& year)
     result.netInterest = year.netInterest;
     result.fixedCosts = year.operatingExpenses + year.netInterest;
     if (!year.grossMargin) {
-        result.noBreakEven = "there are no sales, so there is no gross margin to cover the fixed costs of "
-                           + dollarText(result.fixedCosts);
+        result.noBreakEven =
+            "there are no sales, so there is no gross margin to cover the fixed costs of "
+            + dollarText(result.fixedCosts);
     } else if (*year.grossMargin == 0) {
-        result.noBreakEven = "at a gross margin of 0% every sale adds nothing toward the fixed costs of "
-                           + dollarText(result.fixedCosts);
+        result.noBreakEven =
+            "at a gross margin of 0% every sale adds nothing toward the fixed costs of "
+            + dollarText(result.fixedCosts);
     } else if (*year.grossMargin < 0) {
         result.noBreakEven = "at a gross margin of " + percentText(*year.grossMargin)
-                           + " every sale costs more than it brings in, so more sales only add to the loss";
+            + " every sale costs more than it brings in, so more sales only add to the loss";
     } else {
         // Interest earned beyond the expenses leaves nothing to cover: the business breaks even
         // without a sale.

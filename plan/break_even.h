@@ -12,16 +12,16 @@ namespace plan {
 
 // The break-even of one year.
 struct BreakEvenYear {
-    double sales = 0;                    // the year's sales
-    std::optional<double> grossMargin;   // the income statement's; none without sales
-    double operatingExpenses = 0;        // the income statement's
-    double netInterest = 0;              // interest paid less interest earned
-    double fixedCosts = 0;               // operating expenses + net interest
+    double sales = 0;                  // the year's sales
+    std::optional<double> grossMargin; // the income statement's; none without sales
+    double operatingExpenses = 0;      // the income statement's
+    double netInterest = 0;            // interest paid less interest earned
+    double fixedCosts = 0;             // operating expenses + net interest
     // Fixed costs / gross margin; $0 when there are no fixed costs to cover. None when the
     // gross margin is zero or negative, or there is no margin at all.
     std::optional<double> breakEvenSales;
-    std::optional<double> monthlyBreakEvenSales;  // break-even sales / 12
-    std::string noBreakEven;             // why no sales level breaks even; empty when one does
+    std::optional<double> monthlyBreakEvenSales; // break-even sales / 12
+    std::string noBreakEven; // why no sales level breaks even; empty when one does
 
     bool operator==(const BreakEvenYear&) const = default;
 };

@@ -48,7 +48,8 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 
 std::string nameOf(const std::vector<std::string>& names, std::size_t index)
 {
-    return index < names.size() && !names[index].empty() ? names[index] : "period " + std::to_string(index + 1);
+    return index < names.size() && !names[index].empty() ? names[index]
+                                                         : "period " + std::to_string(index + 1);
 }
 
 double at(const std::vector<double>& amounts, std::size_t index)
@@ -71,9 +72,12 @@ bool anyFigure(const std::vector<PlanRow>& rows, std::size_t first, std::size_t 
 
 class Reviewer {
 public:
-    Reviewer(const Plan& plan, const PlanStatements& statements, const std::vector<std::string>& periods,
-             const std::vector<std::string>& years)
-        : plan_(plan), statements_(statements), periods_(periods), years_(years)
+    Reviewer(const Plan& plan, const PlanStatements& statements,
+             const std::vector<std::string>& periods, const std::vector<std::string>& years)
+        : plan_(plan)
+        , statements_(statements)
+        , periods_(periods)
+        , years_(years)
     {
     }
 
@@ -92,18 +96,19 @@ private:
             sources += item.amount;
         for (const NamedAmount& item : plan_.capitalUses)
             uses += item.amount;
-        ReviewCheck check{"Sources Equal Uses of Capital", same(sources, uses),
-                          "Sources of capital " + dollars(sources) + "; uses of capital " + dollars(uses)
-                              + "; difference " + dollars(sources - uses),
+        ReviewCheck check{"Sources Equal Uses of Capital",
+                          same(sources, uses),
+                          "Sources of capital " + dollars(sources) + "; uses of capital "
+                              + dollars(uses) + "; difference " + dollars(sources - uses),
                           {}};
         if (sources > uses && !check.passed)
             check.whatToLookAt = "The sources (Question 10) are " + dollars(sources - uses)
-                               + " more than the uses: list what the rest pays for in Question 11, or ask for"
-                                 " less in Question 10.";
+                + " more than the uses: list what the rest pays for in Question 11, or ask for"
+                  " less in Question 10.";
         else if (!check.passed)
             check.whatToLookAt = "The uses (Question 11) are " + dollars(uses - sources)
-                               + " more than the sources: find the rest of the capital in Question 10, or trim"
-                                 " the uses in Question 11.";
+                + " more than the sources: find the rest of the capital in Question 10, or trim"
+                  " the uses in Question 11.";
         return check;
     }
 
@@ -130,9 +135,10 @@ private:
         } else {
             check.passed = false;
             check.figures = joined(off, "; ");
-            check.whatToLookAt = "In " + listed(offYears) + ", check the assets (Questions 12 to 12c) against the"
-                                 " liabilities (Question 13) and the equity (Question 14); the owner's equity"
-                                 " usually takes up the difference.";
+            check.whatToLookAt = "In " + listed(offYears)
+                + ", check the assets (Questions 12 to 12c) against the"
+                  " liabilities (Question 13) and the equity (Question 14); the owner's equity"
+                  " usually takes up the difference.";
         }
         return check;
     }
@@ -143,7 +149,8 @@ private:
     {
         const std::size_t periods = statements_.cashFlow.size();
         if (plan_.business.isNew)
-            return year == 0 && periods > 0 ? std::optional<std::size_t>(periods - 1) : std::nullopt;
+            return year == 0 && periods > 0 ? std::optional<std::size_t>(periods - 1)
+                                            : std::nullopt;
         return year < periods ? std::optional<std::size_t>(year) : std::nullopt;
     }
 
@@ -151,8 +158,9 @@ private:
     {
         ReviewCheck check{"Balance Sheet Cash Equals Ending Cash", true, {}, {}};
         const std::vector<double> none;
-        const std::vector<double>& cash =
-            plan_.balanceSheet.currentAssets.empty() ? none : plan_.balanceSheet.currentAssets[0].amounts;
+        const std::vector<double>& cash = plan_.balanceSheet.currentAssets.empty()
+            ? none
+            : plan_.balanceSheet.currentAssets[0].amounts;
         std::vector<std::string> compared;
         std::vector<std::string> notCompared;
         std::vector<std::string> differing;
@@ -164,8 +172,8 @@ private:
             }
             const double sheet = at(cash, year);
             const double flow = statements_.cashFlow[*period].endingCash;
-            std::string text = nameOf(years_, year) + ": balance sheet " + dollars(sheet) + ", cash flow "
-                             + dollars(flow);
+            std::string text = nameOf(years_, year) + ": balance sheet " + dollars(sheet)
+                + ", cash flow " + dollars(flow);
             if (plan_.business.isNew)
                 text += " (end of " + nameOf(periods_, *period) + ")";
             if (!same(sheet, flow)) {
@@ -177,15 +185,16 @@ private:
         check.figures = joined(compared, "; ");
         if (!notCompared.empty())
             check.figures += std::string(compared.empty() ? "" : "; ") + listed(notCompared)
-                           + ": no cash-flow period ends " + (notCompared.size() == 1 ? "it" : "them")
-                           + ", not compared";
+                + ": no cash-flow period ends " + (notCompared.size() == 1 ? "it" : "them")
+                + ", not compared";
         if (check.figures.empty())
             check.figures = "The plan has no balance-sheet years.";
         if (!differing.empty()) {
             check.passed = false;
-            check.whatToLookAt = "Make the cash (Cash - Checking, Question 12) of " + listed(differing)
-                               + " equal the ending cash that the beginning cash, receipts and disbursements"
-                                 " of Questions 15 to 16 give.";
+            check.whatToLookAt = "Make the cash (Cash - Checking, Question 12) of "
+                + listed(differing)
+                + " equal the ending cash that the beginning cash, receipts and disbursements"
+                  " of Questions 15 to 16 give.";
         }
         return check;
     }
@@ -198,7 +207,8 @@ private:
             check.figures = "The plan has no cash-flow periods.";
             return check;
         }
-        const std::string lowestText = dollars(lowest->endingCash) + " at the end of " + nameOf(periods_, lowest->period);
+        const std::string lowestText =
+            dollars(lowest->endingCash) + " at the end of " + nameOf(periods_, lowest->period);
         std::vector<std::string> negative;
         std::optional<std::size_t> first;
         for (std::size_t period = 0; period < statements_.cashFlow.size(); ++period) {
@@ -215,10 +225,11 @@ private:
         }
         check.passed = false;
         check.figures = "Ending cash below $0 in " + listed(negative) + "; lowest " + lowestText
-                      + ": the business must find " + dollars(-lowest->endingCash) + " more.";
-        check.whatToLookAt = "Add owner investment or loan proceeds (Question 15) by " + nameOf(periods_, *first)
-                           + ", or move disbursements (Questions 15a to 15c) later; the capital sought"
-                             " (Question 10) should cover the shortfall.";
+            + ": the business must find " + dollars(-lowest->endingCash) + " more.";
+        check.whatToLookAt = "Add owner investment or loan proceeds (Question 15) by "
+            + nameOf(periods_, *first)
+            + ", or move disbursements (Questions 15a to 15c) later; the capital sought"
+              " (Question 10) should cover the shortfall.";
         return check;
     }
 
@@ -240,8 +251,8 @@ private:
             high = std::max(high.value_or(margin), margin);
             if (margin >= 0 && margin <= 1)
                 continue;
-            outside.push_back(nameOf(periods_, index) + ": " + percent(margin) + " (cost of goods sold "
-                              + dollars(period.costOfGoodsSold) + ")");
+            outside.push_back(nameOf(periods_, index) + ": " + percent(margin)
+                              + " (cost of goods sold " + dollars(period.costOfGoodsSold) + ")");
             (margin > 1 ? above : below).push_back(nameOf(periods_, index));
         }
         if (!low) {
@@ -249,19 +260,24 @@ private:
             return check;
         }
         if (outside.empty()) {
-            check.figures = "From " + percent(*low) + " to " + percent(*high) + " in the periods with sales.";
+            check.figures =
+                "From " + percent(*low) + " to " + percent(*high) + " in the periods with sales.";
             return check;
         }
         check.passed = false;
         check.figures = joined(outside, "; ");
         std::vector<std::string> look;
         if (!above.empty())
-            look.push_back("In " + listed(above) + " the cost of goods sold is below $0: purchases are missing"
-                           " from Question 15a, or the ending inventory of Question 15e is too high.");
+            look.push_back(
+                "In " + listed(above)
+                + " the cost of goods sold is below $0: purchases are missing"
+                  " from Question 15a, or the ending inventory of Question 15e is too high.");
         if (!below.empty())
-            look.push_back("In " + listed(below) + " the goods sell below their cost: check the sales"
-                           " (Questions 4 to 4d) against the purchases (Question 15a) and the inventory"
-                           " (Question 15e).");
+            look.push_back(
+                "In " + listed(below)
+                + " the goods sell below their cost: check the sales"
+                  " (Questions 4 to 4d) against the purchases (Question 15a) and the inventory"
+                  " (Question 15e).");
         check.whatToLookAt = joined(look, " ");
         return check;
     }
@@ -275,13 +291,15 @@ private:
         if (!plan_.cashFlow.receipts.empty())
             for (const double amount : plan_.cashFlow.receipts[0].amounts)
                 collected += amount;
-        ReviewCheck check{"Sales on Account Are Collected", onAccount == 0 || collected != 0,
-                          "Sales on account " + dollars(onAccount) + "; accounts receivable collected "
-                              + dollars(collected),
+        ReviewCheck check{"Sales on Account Are Collected",
+                          onAccount == 0 || collected != 0,
+                          "Sales on account " + dollars(onAccount)
+                              + "; accounts receivable collected " + dollars(collected),
                           {}};
         if (!check.passed)
-            check.whatToLookAt = "Enter the accounts receivable collected in Question 15 (its Accounts Receivable"
-                                 " row), or make them cash sales in Questions 4 to 4d if the customers pay at once.";
+            check.whatToLookAt =
+                "Enter the accounts receivable collected in Question 15 (its Accounts Receivable"
+                " row), or make them cash sales in Questions 4 to 4d if the customers pay at once.";
         return check;
     }
 
@@ -293,23 +311,29 @@ private:
         const MarketRows& market = plan_.market;
         std::vector<std::pair<std::string, bool>> pages;
         static const char* const salesPages[] = {"4", "4a", "4b", "4c", "4d"};
-        for (std::size_t page = 0; page * 2 < plan_.sales.size() && page < std::size(salesPages); ++page) {
+        for (std::size_t page = 0; page * 2 < plan_.sales.size() && page < std::size(salesPages);
+             ++page) {
             bool holds = false;
-            for (std::size_t product = page * 2; product < page * 2 + 2 && product < plan_.sales.size(); ++product)
-                holds = holds || anyFigure(plan_.sales[product].cash) || anyFigure(plan_.sales[product].onAccount);
+            for (std::size_t product = page * 2;
+                 product < page * 2 + 2 && product < plan_.sales.size(); ++product)
+                holds = holds || anyFigure(plan_.sales[product].cash)
+                    || anyFigure(plan_.sales[product].onAccount);
             pages.emplace_back(salesPages[page], holds);
         }
         if (!market.segments.empty())
             pages.emplace_back("5", anyFigure(market.segments, 0, market.segments.size()));
         if (!market.targetMarkets.empty()) {
-            pages.emplace_back("6", anyFigure(market.targetMarkets, 0, market.targetMarkets.size()));
+            pages.emplace_back("6",
+                               anyFigure(market.targetMarkets, 0, market.targetMarkets.size()));
             pages.emplace_back("7", anyFigure(market.targetedPopulation));
         }
-        pages.emplace_back("8a", anyFigure(market.customerStatistics, 0, market.customerStatistics.size()));
+        pages.emplace_back(
+            "8a", anyFigure(market.customerStatistics, 0, market.customerStatistics.size()));
         if (!plan_.advertising.empty())
             pages.emplace_back("9", anyFigure(plan_.advertising, 0, plan_.advertising.size()));
         const auto anyAmount = [](const std::vector<NamedAmount>& items) {
-            return std::any_of(items.begin(), items.end(), [](const NamedAmount& item) { return item.amount != 0; });
+            return std::any_of(items.begin(), items.end(),
+                               [](const NamedAmount& item) { return item.amount != 0; });
         };
         pages.emplace_back("10", anyAmount(plan_.capitalSources));
         pages.emplace_back("11", anyAmount(plan_.capitalUses));
@@ -319,14 +343,18 @@ private:
         pages.emplace_back("12c", anyFigure(sheet.otherAssets, 0, sheet.otherAssets.size()));
         pages.emplace_back("13", anyFigure(sheet.liabilities, 0, sheet.liabilities.size()));
         pages.emplace_back("14", anyFigure(sheet.equity, 0, sheet.equity.size()));
-        pages.emplace_back("15", flow.beginningCash != 0 || anyFigure(flow.receipts, 0, flow.receipts.size()));
+        pages.emplace_back(
+            "15", flow.beginningCash != 0 || anyFigure(flow.receipts, 0, flow.receipts.size()));
         pages.emplace_back("15a", anyFigure(flow.disbursements, 0, 6));
         pages.emplace_back("15b", anyFigure(flow.disbursements, 6, 7));
         pages.emplace_back("15c", anyFigure(flow.disbursements, 13, 7));
-        pages.emplace_back("15d", anyFigure(flow.interestPaid.amounts) || anyFigure(flow.interestEarned.amounts));
-        pages.emplace_back("15e", flow.beginningInventory != 0 || anyFigure(flow.endInventory.amounts));
-        pages.emplace_back("16", anyFigure(flow.disbursements, kIncomeTaxesRow, 1)
-                                     || anyFigure(flow.depreciation, 0, flow.depreciation.size()));
+        pages.emplace_back(
+            "15d", anyFigure(flow.interestPaid.amounts) || anyFigure(flow.interestEarned.amounts));
+        pages.emplace_back("15e",
+                           flow.beginningInventory != 0 || anyFigure(flow.endInventory.amounts));
+        pages.emplace_back("16",
+                           anyFigure(flow.disbursements, kIncomeTaxesRow, 1)
+                               || anyFigure(flow.depreciation, 0, flow.depreciation.size()));
         return pages;
     }
 
@@ -338,12 +366,16 @@ private:
             if (!holds)
                 empty.push_back("Question " + stem);
         if (empty.empty())
-            return {"No Page Left at Zero", true,
-                    "Each of the " + std::to_string(pages.size()) + " pages of figures holds a figure.", {}};
+            return {"No Page Left at Zero",
+                    true,
+                    "Each of the " + std::to_string(pages.size())
+                        + " pages of figures holds a figure.",
+                    {}};
         return {"No Page Left at Zero", false,
                 "Not a figure other than $0 on " + listed(empty) + ".",
-                "Fill in " + listed(empty) + ", or leave a page at $0 only where the business has nothing to"
-                " report on it."};
+                "Fill in " + listed(empty)
+                    + ", or leave a page at $0 only where the business has nothing to"
+                      " report on it."};
     }
 
     const Plan& plan_;
@@ -356,8 +388,8 @@ private:
 
 std::size_t PlanReview::failed() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(checks.begin(), checks.end(), [](const ReviewCheck& check) { return !check.passed; }));
+    return static_cast<std::size_t>(std::count_if(
+        checks.begin(), checks.end(), [](const ReviewCheck& check) { return !check.passed; }));
 }
 
 std::optional<LowestCash> lowestCash(const std::vector<CashFlowPeriod>& cashFlow)
@@ -369,7 +401,8 @@ std::optional<LowestCash> lowestCash(const std::vector<CashFlowPeriod>& cashFlow
     return lowest;
 }
 
-PlanReview reviewPlan(const Plan& plan, const PlanStatements& statements, const std::vector<std::string>& periods,
+PlanReview reviewPlan(const Plan& plan, const PlanStatements& statements,
+                      const std::vector<std::string>& periods,
                       const std::vector<std::string>& years)
 {
     return Reviewer(plan, statements, periods, years).review();

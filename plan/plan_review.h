@@ -15,10 +15,10 @@ struct CashFlowPeriod;
 struct PlanStatements;
 
 struct ReviewCheck {
-    std::string name;          // what is checked: "Sources Equal Uses of Capital"
+    std::string name; // what is checked: "Sources Equal Uses of Capital"
     bool passed = false;
-    std::string figures;       // the figures compared, amounts as the plan shows them
-    std::string whatToLookAt;  // where it fails, what to look at in which question; else empty
+    std::string figures;      // the figures compared, amounts as the plan shows them
+    std::string whatToLookAt; // where it fails, what to look at in which question; else empty
 
     bool operator==(const ReviewCheck&) const = default;
 };
@@ -44,6 +44,7 @@ std::optional<LowestCash> lowestCash(const std::vector<CashFlowPeriod>& cashFlow
 // cash flow, the income statement and the balance sheet). `periods` and `years` name the
 // cash-flow periods and the balance-sheet years in the figures.
 PlanReview reviewPlan(const Plan& plan, const PlanStatements& statements,
-                      const std::vector<std::string>& periods, const std::vector<std::string>& years);
+                      const std::vector<std::string>& periods,
+                      const std::vector<std::string>& years);
 
 } // namespace plan

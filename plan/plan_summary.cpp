@@ -23,19 +23,23 @@ std::string lowered(std::string text)
 
 std::string nameOf(const std::vector<std::string>& names, std::size_t index)
 {
-    return index < names.size() && !names[index].empty() ? names[index] : "period " + std::to_string(index + 1);
+    return index < names.size() && !names[index].empty() ? names[index]
+                                                         : "period " + std::to_string(index + 1);
 }
 
 // "a net profit of $135" or "a net loss of $285".
 std::string profitText(double netProfit)
 {
-    return netProfit < 0 ? "a net loss of " + dollars(-netProfit) : "a net profit of " + dollars(netProfit);
+    return netProfit < 0 ? "a net loss of " + dollars(-netProfit)
+                         : "a net profit of " + dollars(netProfit);
 }
 
 class Writer {
 public:
     Writer(const Plan& plan, const PlanStatements& statements, const PlanLabels& labels)
-        : plan_(plan), statements_(statements), labels_(labels)
+        : plan_(plan)
+        , statements_(statements)
+        , labels_(labels)
     {
     }
 
@@ -69,13 +73,15 @@ private:
         if (plan_.business.isNew)
             return statements_.incomeStatement.year ? std::optional<std::size_t>(0) : std::nullopt;
         constexpr std::size_t kThisYear = 1;
-        return kThisYear < statements_.incomeStatement.periods.size() ? std::optional<std::size_t>(kThisYear)
-                                                                      : std::nullopt;
+        return kThisYear < statements_.incomeStatement.periods.size()
+            ? std::optional<std::size_t>(kThisYear)
+            : std::nullopt;
     }
 
     const IncomeStatementPeriod& incomeOf(std::size_t year) const
     {
-        return plan_.business.isNew ? *statements_.incomeStatement.year : statements_.incomeStatement.periods[year];
+        return plan_.business.isNew ? *statements_.incomeStatement.year
+                                    : statements_.incomeStatement.periods[year];
     }
 
     std::string yearName() const
@@ -86,8 +92,8 @@ private:
     std::string salesAndProfit(std::size_t year) const
     {
         const IncomeStatementPeriod& income = incomeOf(year);
-        return "Sales in " + yearName() + " are " + (plan_.business.isNew ? "planned at " : "") + dollars(income.sales)
-             + ", for " + profitText(income.netProfit) + ".";
+        return "Sales in " + yearName() + " are " + (plan_.business.isNew ? "planned at " : "")
+            + dollars(income.sales) + ", for " + profitText(income.netProfit) + ".";
     }
 
     // The break-even has a year for each income-statement year the summary can speak of.
@@ -95,8 +101,9 @@ private:
     {
         const BreakEvenYear& year = statements_.breakEven[index];
         if (year.breakEvenSales)
-            return "The business breaks even at sales of " + dollars(*year.breakEvenSales) + " a year ("
-                 + dollars(*year.monthlyBreakEvenSales) + " a month) in " + yearName() + ".";
+            return "The business breaks even at sales of " + dollars(*year.breakEvenSales)
+                + " a year (" + dollars(*year.monthlyBreakEvenSales) + " a month) in " + yearName()
+                + ".";
         return "No sales level breaks even in " + yearName() + ": " + year.noBreakEven + ".";
     }
 
@@ -105,8 +112,9 @@ private:
         const std::string period = nameOf(labels_.periods, lowest.period);
         if (lowest.endingCash < 0)
             return "Cash falls to " + dollars(lowest.endingCash) + " at the end of " + period
-                 + ": the business must find " + dollars(-lowest.endingCash) + " more.";
-        return "Cash is lowest at the end of " + period + ", at " + dollars(lowest.endingCash) + ".";
+                + ": the business must find " + dollars(-lowest.endingCash) + " more.";
+        return "Cash is lowest at the end of " + period + ", at " + dollars(lowest.endingCash)
+            + ".";
     }
 
     std::string capital() const
@@ -114,7 +122,8 @@ private:
         double sought = 0;
         for (const NamedAmount& source : plan_.capitalSources)
             sought += source.amount;
-        return sought == 0 ? "The plan seeks no capital." : "The plan seeks capital of " + dollars(sought) + ".";
+        return sought == 0 ? "The plan seeks no capital."
+                           : "The plan seeks capital of " + dollars(sought) + ".";
     }
 
     std::string review() const
@@ -123,8 +132,8 @@ private:
         const std::size_t failed = statements_.review.failed();
         if (failed == 0)
             return "All " + std::to_string(checks) + " checks of the plan review pass.";
-        return std::to_string(failed) + " of the " + std::to_string(checks) + " checks of the plan review "
-             + (failed == 1 ? "fails." : "fail.");
+        return std::to_string(failed) + " of the " + std::to_string(checks)
+            + " checks of the plan review " + (failed == 1 ? "fails." : "fail.");
     }
 
     const Plan& plan_;
@@ -134,7 +143,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> planSummary(const Plan& plan, const PlanStatements& statements, const PlanLabels& labels)
+std::vector<std::string> planSummary(const Plan& plan, const PlanStatements& statements,
+                                     const PlanLabels& labels)
 {
     return Writer(plan, statements, labels).write();
 }

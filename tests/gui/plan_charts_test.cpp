@@ -227,6 +227,7 @@ TEST(PlanCharts, BreakEvenSetsEachPeriodsSalesAgainstItsLevel)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0]->points(), (QList<QPointF>{{-0.4, 6480}, {0.4, 6480}}));
     EXPECT_EQ(lines[1]->points(), (QList<QPointF>{{1.6, 1200}, {2.4, 1200}}));
+    mainapp::renderChart(years.get(), QSize(640, 400));
     EXPECT_TRUE(years->legend()->markers(lines[0]).constFirst()->isVisible());
     EXPECT_FALSE(years->legend()->markers(lines[1]).constFirst()->isVisible());
     EXPECT_GE(axis<QCategoryAxis>(years.get(), Qt::Vertical)->max(), 6480);

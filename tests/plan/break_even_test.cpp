@@ -28,13 +28,18 @@ TEST(BreakEven, WorkedOutByHandForEachYear)
         // The café's first year as one: cost of goods sold 1,500 + 3,000 - 1,500 on sales of
         // 8,000; operating expenses: advertising 300, the fourth row of Question 15a 200, rent
         // 1,500, wages 1,800, depreciation 150 + 50; interest 60 paid, 10 earned.
-        {"new business", kCornerCafe, {{8000, 0.625, 4000, 50, 4050, 4050 / 0.625, 4050 / 0.625 / 12, ""}}},
+        {"new business",
+         kCornerCafe,
+         {{8000, 0.625, 4000, 50, 4050, 4050 / 0.625, 4050 / 0.625 / 12, ""}}},
         // The bakery's years, from the income statement of income_statement_test.cpp.
         {"existing business",
          kBakery,
-         {{1800, 1100.0 / 1800, 900, 15, 915, 915 / (1100.0 / 1800), 915 / (1100.0 / 1800) / 12, ""},
-          {2100, 1150.0 / 2100, 850, 20, 870, 870 / (1150.0 / 2100), 870 / (1150.0 / 2100) / 12, ""},
-          {2700, 1850.0 / 2700, 980, 20, 1000, 1000 / (1850.0 / 2700), 1000 / (1850.0 / 2700) / 12, ""}}},
+         {{1800, 1100.0 / 1800, 900, 15, 915, 915 / (1100.0 / 1800), 915 / (1100.0 / 1800) / 12,
+           ""},
+          {2100, 1150.0 / 2100, 850, 20, 870, 870 / (1150.0 / 2100), 870 / (1150.0 / 2100) / 12,
+           ""},
+          {2700, 1850.0 / 2700, 980, 20, 1000, 1000 / (1850.0 / 2700), 1000 / (1850.0 / 2700) / 12,
+           ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +50,8 @@ TEST(BreakEven, WorkedOutByHandForEachYear)
             const BreakEvenYear& actual = years[year];
             const BreakEvenYear& expected = c.expected[year];
             EXPECT_EQ(actual.sales, expected.sales);
-            ASSERT_TRUE(actual.grossMargin && actual.breakEvenSales && actual.monthlyBreakEvenSales);
+            ASSERT_TRUE(actual.grossMargin && actual.breakEvenSales
+                        && actual.monthlyBreakEvenSales);
             EXPECT_DOUBLE_EQ(*actual.grossMargin, *expected.grossMargin);
             EXPECT_EQ(actual.operatingExpenses, expected.operatingExpenses);
             EXPECT_EQ(actual.netInterest, expected.netInterest);
@@ -62,7 +68,8 @@ TEST(BreakEven, WorkedOutByHandForEachYear)
 
 TEST(BreakEven, NoSalesLevelBreaksEvenWithoutAPositiveMargin)
 {
-    const auto year = [](double sales, std::optional<double> margin, double expenses, double interest) {
+    const auto year = [](double sales, std::optional<double> margin, double expenses,
+                         double interest) {
         IncomeStatementPeriod period;
         period.sales = sales;
         period.grossMargin = margin;
@@ -83,7 +90,8 @@ TEST(BreakEven, NoSalesLevelBreaksEvenWithoutAPositiveMargin)
     const std::string reasons[] = {
         "there are no sales, so there is no gross margin to cover the fixed costs of $300",
         "at a gross margin of 0% every sale adds nothing toward the fixed costs of $200",
-        "at a gross margin of -25.0% every sale costs more than it brings in, so more sales only add to the loss",
+        "at a gross margin of -25.0% every sale costs more than it brings in, so more sales only "
+        "add to the loss",
         "",
     };
     for (std::size_t index = 0; index < 3; ++index) {

@@ -62,4 +62,17 @@ TEST(ExamplePlans, BalanceEveryYearAndHoldTheCashTheCashFlowEndsEachYearWith)
     }
 }
 
+// The example plans are what a new owner copies: their pages agree with one another, so every
+// check of the plan review passes.
+TEST(ExamplePlans, PassEveryCheckOfThePlanReview)
+{
+    for (const char* prefix : {"e-nxq", "e-exq"}) {
+        SCOPED_TRACE(prefix);
+        const PlanReview review = computeStatements(readPlan(examplePlanForm(prefix))).review;
+        ASSERT_EQ(review.checks.size(), 7u);
+        for (const ReviewCheck& check : review.checks)
+            EXPECT_TRUE(check.passed) << check.name << ": " << check.figures << " / " << check.whatToLookAt;
+    }
+}
+
 } // namespace
