@@ -1,6 +1,7 @@
 #pragma once
 // The plan's four charts on tabs, for the plan window: Sales by Product, Cash Balance, Sales
-// and Break-Even, and Sources and Uses of Capital. Ctrl+Tab and Ctrl+Shift+Tab move between the tabs.
+// and Break-Even, and Sources and Uses of Capital. Ctrl+Tab and Ctrl+Shift+Tab move between
+// the tabs.
 #include "plan/model.h"
 #include "plan/statements.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The plan's charts, for where a reader would rather look than read: sales by product, cash
-// balance by period, sales against the break-even, and sources and uses of capital. Each chart is white and drawn without
-// animation, so it looks the same on screen, on paper and in a PDF, and is complete the moment
-// it is built. The caller owns each chart it gets.
+// balance by period, sales against the break-even, and sources and uses of capital. Each chart
+// is white and drawn without animation, so it looks the same on screen, on paper and in a PDF,
+// and is complete the moment it is built. The caller owns each chart it gets.
 #include "plan/model.h"
 #include "plan/statements.h"
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -88,6 +89,28 @@ TEST(PlanDocument, NamesAndFiguresAreTextNotMarkup)
     mainapp::fillPlanDocument(document, content);
     EXPECT_TRUE(document.toPlainText().contains("Smith & <Sons>"));
     EXPECT_TRUE(document.toPlainText().contains("<b>Opening</b> cash"));
+}
+
+TEST(PlanDocument, AFailedCheckReadsInTheWarningRedAndAPassedOneDoesNot)
+{
+    mainapp::PlanDocumentContent content = cashFlowPlan();
+    plan::PlanTable review{"Plan Review", "plan_review.csv", {"Result", "Figures"}, {}, {}};
+    const auto text = [](const char* words) { return Cell{Cell::Kind::Text, 0, words}; };
+    review.rows = {{Row::Kind::Item, "Sources Equal Uses of Capital", {text("Fails"), text("Uses $500 more")}, true},
+                   {Row::Kind::Item, "No Negative Cash", {text("Passed"), text("Lowest $4,635")}, false}};
+    content.tables.insert(content.tables.begin(), review);
+    QTextDocument document;
+    mainapp::fillPlanDocument(document, content);
+    const auto ink = [&document](const char* words) {
+        const QTextCursor found = document.find(QString::fromLatin1(words));
+        EXPECT_FALSE(found.isNull()) << words;
+        return found.charFormat().foreground().color();
+    };
+    const QColor warning = QColor::fromString("#c00000");
+    for (const char* words : {"Sources Equal Uses of Capital", "Fails", "Uses $500 more"})
+        EXPECT_EQ(ink(words), warning) << words;
+    for (const char* words : {"No Negative Cash", "Passed", "Lowest $4,635"})
+        EXPECT_NE(ink(words), warning) << words;
 }
 
 TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
