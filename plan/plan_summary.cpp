@@ -61,7 +61,7 @@ private:
     std::string business() const
     {
         const BusinessFacts& facts = plan_.business;
-        const std::string name = facts.name.empty() ? "The business" : facts.name;
+        const std::string name = facts.name.empty() ? "This" : facts.name;
         const std::string type = facts.type.empty() ? "" : lowered(facts.type) + " ";
         return name + " is " + (facts.isNew ? "a new " : "an existing ") + type + "business.";
     }

@@ -71,7 +71,7 @@ TEST(PlanSummary, SaysWhyNothingBreaksEvenAndWhatCashIsMissing)
     EXPECT_EQ(
         summary,
         (std::vector<std::string>{
-            "The business is a new business.",
+            "This is a new business.",
             "Sales in the first year are planned at $0, for a net loss of $700.",
             "No sales level breaks even in the first year: there are no sales, so there is no "
             "gross margin to"
