@@ -10,16 +10,17 @@
 #include "mainapp/exit_status.h"
 #include "mainapp/first_window.h"
 #include "mainapp/home_window.h"
+#include "mainapp/open_plan.h"
 #include "mainapp/pdf_command.h"
-#include "mainapp/plan_window.h"
 
 #include "core/display_check.h"
 #include "core/main_application_arguments.h"
+#include "core/plans_folder.h"
 #include "core/program_folder.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <string>
@@ -89,14 +90,12 @@ int main(int argc, char* argv[])
 
     const QString file = QString::fromStdString(commandLine.window.sessionFile);
     if (mainapp::firstWindowFor(commandLine.window) == mainapp::FirstWindow::Home) {
-        mainapp::HomeWindow home(file);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        mainapp::HomeWindow home(file, QString::fromStdString(core::plansFolder(documents.toStdString())));
         home.show();
         return app.exec();
     }
 
-    mainapp::PlanWindow plan(file);
-    plan.show();
-    if (!plan.content().error.isEmpty())
-        QMessageBox::warning(&plan, mainapp::applicationTitle(), plan.content().error);
+    mainapp::openPlanWindow(file);
     return app.exec();
 }

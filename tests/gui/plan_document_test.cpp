@@ -35,7 +35,7 @@ mainapp::PlanDocumentContent cashFlowPlan()
     ratios.rows = {{Row::Kind::Item, "Current Ratio", {Cell{}}}};
     QImage chart(QSize(400, 200), QImage::Format_RGB32);
     chart.fill(Qt::darkBlue);
-    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios}, {{"cash_flow.csv", "cash", chart}}};
+    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios}, {{"cash_flow.csv", "cash", chart}}, {}, {}};
 }
 
 TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
@@ -44,7 +44,8 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
     mainapp::fillPlanDocument(document, cashFlowPlan());
     const QString text = document.toPlainText();
 
-    QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan 2025", "Feb 2025",
+    // A column heading has its period's date on a line of its own.
+    QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan\n2025", "Feb\n2025",
                          "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
                          "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835",
                          // The note under its table, a line to each of its lines, as text.
