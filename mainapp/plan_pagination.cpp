@@ -41,6 +41,13 @@ int pageOf(const QTextDocument& document, const QTextBlock& block)
     return static_cast<int>(std::floor(middle / document.pageSize().height())) + 1;
 }
 
+// Lays the whole document out afresh. Laid out again only from a changed block on, a table
+// that runs on to the next page can keep a height from before and be drawn over what follows it.
+void layOutAgain(QTextDocument& paper)
+{
+    paper.markContentsDirty(0, paper.characterCount());
+}
+
 // The block of each part's heading, in part order.
 std::vector<QTextBlock> partHeadings(const QTextDocument& document)
 {
@@ -61,8 +68,10 @@ void keepHeadingsWithWhatFollows(QTextDocument& paper)
     startsAPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     // Each heading moved moves the ones after it: they are looked at one by one, in order.
     for (const QTextBlock& heading : partHeadings(paper))
-        if (heading.next().isValid() && pageOf(paper, heading) < pageOf(paper, heading.next()))
+        if (heading.next().isValid() && pageOf(paper, heading) < pageOf(paper, heading.next())) {
             QTextCursor(heading).mergeBlockFormat(startsAPage);
+            layOutAgain(paper);
+        }
 }
 
 std::vector<int> partPages(const QTextDocument& paper)
@@ -85,6 +94,7 @@ void writeContentsPages(QTextDocument& paper, const std::vector<int>& pages)
         cursor.setPosition(number->position + number->length, QTextCursor::KeepAnchor);
         cursor.insertText(QString::number(pages[static_cast<std::size_t>(part)]), number->format);
     }
+    layOutAgain(paper);
 }
 
 } // namespace
