@@ -63,7 +63,7 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
     const QString html = mainapp::planDocumentHtml(cashFlowPlan());
     EXPECT_LT(html.indexOf("Ending Cash Balance"), html.indexOf("Cash: the checking account."));
     EXPECT_LT(html.indexOf("Cash: the checking account."), html.indexOf("chart:cash.png"));
-    EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios"));
+    EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios</h2>"));
     const QImage kept = document.resource(QTextDocument::ImageResource, QUrl("chart:cash.png")).value<QImage>();
     EXPECT_EQ(kept.size(), QSize(400, 200));
 }
