@@ -1,5 +1,6 @@
 #include "mainapp/plan_document.h"
 
+#include "mainapp/heading_lines.h"
 #include "mainapp/window_style.h"
 
 #include "plan/cell_text.h"
@@ -62,22 +63,12 @@ QString rowHtml(const plan::PlanTableRow& row, int columns)
     return html + QStringLiteral("</tr>");
 }
 
-// A column heading with the date of its period on a line of its own ("September" over "2025",
-// "Last Year" over "(Dec - 2023)"), so a narrow column breaks it between words, never inside one.
 QString columnHeadingHtml(const std::string& heading)
 {
-    const QString text = QString::fromStdString(heading);
-    qsizetype split = text.lastIndexOf(QStringLiteral(" ("));
-    if (split < 0) {
-        split = text.lastIndexOf(QLatin1Char(' '));
-        bool year = false;
-        text.mid(split + 1).toInt(&year);
-        if (!year)
-            split = -1;
-    }
-    if (split <= 0)
-        return text.toHtmlEscaped();
-    return text.left(split).toHtmlEscaped() + QStringLiteral("<br>") + text.mid(split + 1).toHtmlEscaped();
+    QStringList lines = headingLines(heading);
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
 }
 
 // The style that starts a block on a new page of paper.
