@@ -2,8 +2,9 @@
 // answers file; "-ns [FILE]" shows it too when FILE is a finished answers form, and otherwise
 // (or without any argument) the main window that starts the Q&A Wizard and opens the plans of
 // the plans folder. A plain FILE (a plan opened from the file manager) is shown as a plan when
-// it is an answers form, and offered to the wizard when it is a kept session. "--csv FOLDER FILE" and "--pdf PDF_FILE FILE" write
-// the plan as CSV files or as a PDF without a window; "--help" says how, with the exit statuses.
+// it is an answers form, and offered to the wizard when it is a kept session. "--csv FOLDER
+// FILE" and "--pdf PDF_FILE FILE" write the plan as CSV files or as a PDF without a window;
+// "--help" says how, with the exit statuses.
 #include "mainapp/application_title.h"
 #include "mainapp/command_line_help.h"
 #include "mainapp/csv_command.h"

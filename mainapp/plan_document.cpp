@@ -35,7 +35,10 @@ QString cellHtml(const plan::PlanCell& cell, bool total)
     // Texts the owner typed read from the left; a result in words ("Yes") stands under the
     // figures like the other results.
     const bool text = cell.kind == plan::PlanCell::Kind::Text && !total;
+    // A figure stays on one line: a narrow column would otherwise break "-$13,702" after its sign.
     QString style = QStringLiteral("padding: 2px 2px;");
+    if (!text)
+        style += QStringLiteral(" white-space: nowrap;");
     if (negative)
         style += QStringLiteral(" color: %1;").arg(windowstyle::warningInk());
     if (total)

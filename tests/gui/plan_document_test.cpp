@@ -8,7 +8,10 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,38 @@ TEST(PlanDocument, NamesAndFiguresAreTextNotMarkup)
     mainapp::fillPlanDocument(document, content);
     EXPECT_TRUE(document.toPlainText().contains("Smith & <Sons>"));
     EXPECT_TRUE(document.toPlainText().contains("<b>Opening</b> cash"));
+}
+
+TEST(PlanDocument, NoFigureOrHeadingWordIsBrokenInANarrowWindow)
+{
+    plan::PlanTable table{"Income Statement", "income_statement.csv", {}, {}, {}};
+    std::vector<Cell> cells;
+    for (int month = 0; month < 13; ++month) {
+        table.columns.push_back(month == 12 ? "Total" : "September 2025");
+        cells.push_back(amount(-13702));
+    }
+    table.rows = {{Row::Kind::Total, "Operating Profit", cells}};
+    mainapp::PlanDocumentContent content = cashFlowPlan();
+    content.tables = {table};
+    QTextDocument document;
+    mainapp::fillPlanDocument(document, content);
+    document.setTextWidth(700);
+    document.documentLayout()->documentSize();
+    int figures = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text != "-$13,702" && !text.startsWith("September"))
+            continue;
+        ++figures;
+        // Each of the block's lines ends where a word does.
+        for (int line = 0; line < block.layout()->lineCount(); ++line) {
+            const QTextLine laid = block.layout()->lineAt(line);
+            const QString shown = text.mid(laid.textStart(), laid.textLength()).trimmed();
+            EXPECT_TRUE(shown == text || shown == "September" || shown == "2025")
+                << "\"" << text.toStdString() << "\" is broken into a line of \"" << shown.toStdString() << "\"";
+        }
+    }
+    EXPECT_EQ(figures, 25);
 }
 
 TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
