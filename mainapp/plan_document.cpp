@@ -150,8 +150,11 @@ QString coverHtml(const PlanDocumentContent& content)
     const auto line = [&](qsizetype index) {
         return index < content.submission.size() ? content.submission[index].trimmed() : QString();
     };
-    QString html = centredLine(content.title, QStringLiteral("margin-top: 150px; font-size: 28pt; font-weight: bold; color: %1;")
-                                                  .arg(windowstyle::headingInk()));
+    // The cover's texts stand a third down the page, below a tall blank line: Qt lays out no
+    // margin above the first line of a page.
+    QString html = QStringLiteral("<p style=\"margin: 0; font-size: 80pt;\">&nbsp;</p>");
+    html += centredLine(content.title, QStringLiteral("font-size: 28pt; font-weight: bold; color: %1;")
+                                           .arg(windowstyle::headingInk()));
     html += centredLine(QStringLiteral("Business Plan"),
                         QStringLiteral("margin-top: 8px; font-size: 18pt; color: %1;").arg(windowstyle::headingInk()));
     const QString large = QStringLiteral("font-size: 12pt;");
@@ -254,6 +257,7 @@ void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& conten
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
     document.setHtml(planDocumentHtml(content, medium));
+
 }
 
 } // namespace mainapp
