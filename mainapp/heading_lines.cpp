@@ -11,7 +11,8 @@ QStringList headingLines(const std::string& heading)
     if (split < 0) {
         split = text.lastIndexOf(QLatin1Char(' '));
         const QString year = text.mid(split + 1);
-        if (year.size() != 4 || !std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); }))
+        if (year.size() != 4
+            || !std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); }))
             split = -1;
     }
     if (split <= 0)

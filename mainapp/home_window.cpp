@@ -38,7 +38,11 @@ QStringList droppedPlans(const QMimeData* data)
     if (!data || !data->hasUrls())
         return plans;
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(QStringLiteral("QAW"), Qt::CaseInsensitive) == 0)
+        if (url.isLocalFile()
+            && QFileInfo(url.toLocalFile())
+                    .suffix()
+                    .compare(QStringLiteral("QAW"), Qt::CaseInsensitive)
+                == 0)
             plans << url.toLocalFile();
     return plans;
 }
@@ -46,13 +50,15 @@ QStringList droppedPlans(const QMimeData* data)
 QString planItemText(const RecentPlan& plan)
 {
     return QStringLiteral("%1 \u2014 %2")
-        .arg(QFileInfo(plan.path).completeBaseName(), plan.modified.toString(QStringLiteral("MMMM d, yyyy")));
+        .arg(QFileInfo(plan.path).completeBaseName(),
+             plan.modified.toString(QStringLiteral("MMMM d, yyyy")));
 }
 
 } // namespace
 
 HomeWindow::HomeWindow(const QString& sessionFile, const QString& plansFolder, QWidget* parent)
-    : QWidget(parent), plansFolder_(plansFolder)
+    : QWidget(parent)
+    , plansFolder_(plansFolder)
 {
     setAcceptDrops(true);
     setWindowTitle(applicationTitle());
@@ -109,7 +115,8 @@ void HomeWindow::listRecentPlans(QLayout* layout)
 {
     const RecentPlans plans = findRecentPlans(plansFolder_, kPlansListed);
     if (plans.newest.empty()) {
-        auto* none = new QLabel(QStringLiteral("No finished plans in %1 yet.").arg(QDir::toNativeSeparators(plansFolder_)));
+        auto* none = new QLabel(QStringLiteral("No finished plans in %1 yet.")
+                                    .arg(QDir::toNativeSeparators(plansFolder_)));
         none->setStyleSheet(windowstyle::quietTextStyle());
         none->setWordWrap(true);
         layout->addWidget(none);
@@ -118,8 +125,9 @@ void HomeWindow::listRecentPlans(QLayout* layout)
     auto* caption = new QLabel(QStringLiteral("&Recent plans:"));
     auto* list = new QListWidget;
     list->setAccessibleName(QStringLiteral("Recent plans"));
-    list->setAccessibleDescription(QStringLiteral("The newest finished plans of %1; Enter opens the one chosen")
-                                       .arg(QDir::toNativeSeparators(plansFolder_)));
+    list->setAccessibleDescription(
+        QStringLiteral("The newest finished plans of %1; Enter opens the one chosen")
+            .arg(QDir::toNativeSeparators(plansFolder_)));
     caption->setBuddy(list);
     for (const RecentPlan& plan : plans.newest) {
         auto* item = new QListWidgetItem(planItemText(plan), list);
@@ -132,10 +140,11 @@ void HomeWindow::listRecentPlans(QLayout* layout)
     layout->addWidget(caption);
     layout->addWidget(list);
     if (plans.more > 0) {
-        auto* more = new QLabel(QStringLiteral("%1 more %2 in the folder: Open a plan... finds %3.")
-                                    .arg(plans.more)
-                                    .arg(plans.more == 1 ? QStringLiteral("plan") : QStringLiteral("plans"),
-                                         plans.more == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+        auto* more =
+            new QLabel(QStringLiteral("%1 more %2 in the folder: Open a plan... finds %3.")
+                           .arg(plans.more)
+                           .arg(plans.more == 1 ? QStringLiteral("plan") : QStringLiteral("plans"),
+                                plans.more == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         more->setStyleSheet(windowstyle::quietTextStyle());
         more->setWordWrap(true);
         layout->addWidget(more);
@@ -144,8 +153,9 @@ void HomeWindow::listRecentPlans(QLayout* layout)
 
 void HomeWindow::chooseAPlan()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open a Plan"), plansFolder_,
-                                                      QStringLiteral("Q&A Wizard Files (*.QAW *.qaw)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open a Plan"), plansFolder_,
+                                     QStringLiteral("Q&A Wizard Files (*.QAW *.qaw)"));
     if (!path.isEmpty())
         openPlanWindow(path);
 }
@@ -164,10 +174,13 @@ void HomeWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // The plans open once the drop has finished, so the program the files came from is not
     // kept waiting by a message about one of them.
-    QMetaObject::invokeMethod(this, [plans] {
-        for (const QString& plan : plans)
-            openPlanWindow(plan);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [plans] {
+            for (const QString& plan : plans)
+                openPlanWindow(plan);
+        },
+        Qt::QueuedConnection);
 }
 
 void HomeWindow::startWizard()

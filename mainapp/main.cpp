@@ -91,8 +91,10 @@ int main(int argc, char* argv[])
 
     const QString file = QString::fromStdString(commandLine.window.sessionFile);
     if (mainapp::firstWindowFor(commandLine.window) == mainapp::FirstWindow::Home) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        mainapp::HomeWindow home(file, QString::fromStdString(core::plansFolder(documents.toStdString())));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        mainapp::HomeWindow home(
+            file, QString::fromStdString(core::plansFolder(documents.toStdString())));
         home.show();
         return app.exec();
     }

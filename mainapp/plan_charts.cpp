@@ -94,7 +94,8 @@ std::unique_ptr<QBarCategoryAxis> periodAxis(const std::vector<std::string>& hea
     auto axis = std::make_unique<QBarCategoryAxis>();
     axis->setLabelsFont(axisFont());
     const QFontMetricsF metrics(axisFont());
-    const bool twoLines = static_cast<double>(periods) * (2 * metrics.lineSpacing() + kLabelGap) <= kPeriodLabelsWidth;
+    const bool twoLines = static_cast<double>(periods) * (2 * metrics.lineSpacing() + kLabelGap)
+        <= kPeriodLabelsWidth;
     double widest = 0;
     for (std::size_t period = 0; period < periods; ++period) {
         const QString heading = periodHeading(headings, period);

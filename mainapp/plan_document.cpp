@@ -95,8 +95,11 @@ QString tableHtml(const plan::PlanTable& table, int part, bool newPage)
     html += QStringLiteral("<thead><tr style=\"background-color: %1;\"><th width=\"%2%\"></th>")
                 .arg(windowstyle::headingRowShade()).arg(nameShare);
     for (const std::string& heading : table.columns)
-        html += QStringLiteral("<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
-                    .arg(figureShare).arg(windowstyle::headingInk(), columnHeadingHtml(heading));
+        html +=
+            QStringLiteral(
+                "<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
+                .arg(figureShare)
+                .arg(windowstyle::headingInk(), columnHeadingHtml(heading));
     html += QStringLiteral("</tr></thead>");
     for (const plan::PlanTableRow& row : table.rows)
         html += rowHtml(row, columns);
@@ -106,11 +109,12 @@ QString tableHtml(const plan::PlanTable& table, int part, bool newPage)
     // (clipped) on the next page, where a reader's program reads it twice.
     const QStringList lines = escaped(table.note).split(QLatin1Char('\n'));
     for (qsizetype line = 0; !table.note.empty() && line < lines.size(); ++line)
-        html += QStringLiteral("<p style=\"color: %1; margin-top: %2px; margin-bottom: %3px;\">%4</p>")
-                    .arg(windowstyle::quietInk())
-                    .arg(line == 0 ? 12 : 0)
-                    .arg(line + 1 == lines.size() ? 12 : 0)
-                    .arg(lines[line]);
+        html +=
+            QStringLiteral("<p style=\"color: %1; margin-top: %2px; margin-bottom: %3px;\">%4</p>")
+                .arg(windowstyle::quietInk())
+                .arg(line == 0 ? 12 : 0)
+                .arg(line + 1 == lines.size() ? 12 : 0)
+                .arg(lines[line]);
     return html;
 }
 
@@ -118,9 +122,10 @@ QString problemsHtml(const QStringList& problems, bool newPage)
 {
     if (problems.isEmpty())
         return {};
-    QString html = QStringLiteral("<p style=\"color: %1; font-weight: bold;%2\">Not everything in the answers"
-                                  " file could be read. Figures that could not be read count as $0:</p><ul>")
-                       .arg(windowstyle::warningInk(), pageBreakStyle(newPage));
+    QString html =
+        QStringLiteral("<p style=\"color: %1; font-weight: bold;%2\">Not everything in the answers"
+                       " file could be read. Figures that could not be read count as $0:</p><ul>")
+            .arg(windowstyle::warningInk(), pageBreakStyle(newPage));
     for (const QString& problem : problems)
         html += QStringLiteral("<li style=\"color: %1;\">%2.</li>")
                     .arg(windowstyle::warningInk(), problem.toHtmlEscaped());
@@ -140,7 +145,8 @@ QStringList partTitles(const PlanDocumentContent& content)
 
 QString centredLine(const QString& text, const QString& style)
 {
-    return QStringLiteral("<p align=\"center\" style=\"%1\">%2</p>").arg(style, text.toHtmlEscaped());
+    return QStringLiteral("<p align=\"center\" style=\"%1\">%2</p>")
+        .arg(style, text.toHtmlEscaped());
 }
 
 // The cover page: the business's name, "Business Plan", the date, and to whom and by whom the
@@ -153,20 +159,27 @@ QString coverHtml(const PlanDocumentContent& content)
     // The cover's texts stand a third down the page, below a tall blank line: Qt lays out no
     // margin above the first line of a page.
     QString html = QStringLiteral("<p style=\"margin: 0; font-size: 80pt;\">&nbsp;</p>");
-    html += centredLine(content.title, QStringLiteral("font-size: 28pt; font-weight: bold; color: %1;")
-                                           .arg(windowstyle::headingInk()));
+    html += centredLine(content.title,
+                        QStringLiteral("font-size: 28pt; font-weight: bold; color: %1;")
+                            .arg(windowstyle::headingInk()));
     html += centredLine(QStringLiteral("Business Plan"),
-                        QStringLiteral("margin-top: 8px; font-size: 18pt; color: %1;").arg(windowstyle::headingInk()));
+                        QStringLiteral("margin-top: 8px; font-size: 18pt; color: %1;")
+                            .arg(windowstyle::headingInk()));
     const QString large = QStringLiteral("font-size: 12pt;");
     if (!line(0).isEmpty())
         html += centredLine(line(0), QStringLiteral("margin-top: 16px; ") + large);
-    const QString caption = QStringLiteral("margin-top: 40px; font-size: 10pt; color: %1;").arg(windowstyle::quietInk());
+    const QString caption = QStringLiteral("margin-top: 40px; font-size: 10pt; color: %1;")
+                                .arg(windowstyle::quietInk());
     if (!line(1).isEmpty())
         html += centredLine(QStringLiteral("Submitted to"), caption) + centredLine(line(1), large);
     // The submitter: name, street, then "City, State ZIP", then the telephone.
-    const QString stateAndZip = QStringList{line(5), line(6)}.filter(QRegularExpression(".")).join(QLatin1Char(' '));
-    const QString place = QStringList{line(4), stateAndZip}.filter(QRegularExpression(".")).join(QStringLiteral(", "));
-    const QStringList by = QStringList{line(2), line(3), place, line(7)}.filter(QRegularExpression("."));
+    const QString stateAndZip =
+        QStringList{line(5), line(6)}.filter(QRegularExpression(".")).join(QLatin1Char(' '));
+    const QString place = QStringList{line(4), stateAndZip}
+                              .filter(QRegularExpression("."))
+                              .join(QStringLiteral(", "));
+    const QStringList by =
+        QStringList{line(2), line(3), place, line(7)}.filter(QRegularExpression("."));
     if (!by.isEmpty()) {
         html += centredLine(QStringLiteral("Submitted by"), caption);
         for (const QString& text : by)
@@ -178,22 +191,28 @@ QString coverHtml(const PlanDocumentContent& content)
 // The page of contents: each part's title and, once printing has laid the plan out, its page.
 QString contentsPageHtml(const QStringList& parts)
 {
-    QString html = QStringLiteral("<h1 style=\"color: %1; page-break-before: always;\">Contents</h1>"
-                                  "<table width=\"60%\" cellspacing=\"0\" cellpadding=\"0\" style=\"font-size: 11pt;\">")
-                       .arg(windowstyle::headingInk());
+    QString html =
+        QStringLiteral(
+            "<h1 style=\"color: %1; page-break-before: always;\">Contents</h1>"
+            "<table width=\"60%\" cellspacing=\"0\" cellpadding=\"0\" style=\"font-size: 11pt;\">")
+            .arg(windowstyle::headingInk());
     for (int part = 0; part < parts.size(); ++part)
-        html += QStringLiteral("<tr><td style=\"padding: 4px 6px;\">%1</td>"
-                               "<td align=\"right\" style=\"padding: 4px 6px;\"><a name=\"%2\">0</a></td></tr>")
-                    .arg(parts[part].toHtmlEscaped(), contentsPageAnchor(part));
+        html +=
+            QStringLiteral(
+                "<tr><td style=\"padding: 4px 6px;\">%1</td>"
+                "<td align=\"right\" style=\"padding: 4px 6px;\"><a name=\"%2\">0</a></td></tr>")
+                .arg(parts[part].toHtmlEscaped(), contentsPageAnchor(part));
     return html + QStringLiteral("</table>");
 }
 
 // The window's contents: a link to each part.
 QString contentsLinksHtml(const QStringList& parts)
 {
-    QString html = QStringLiteral("<h2 style=\"color: %1;\">Contents</h2><ul>").arg(windowstyle::headingInk());
+    QString html =
+        QStringLiteral("<h2 style=\"color: %1;\">Contents</h2><ul>").arg(windowstyle::headingInk());
     for (int part = 0; part < parts.size(); ++part)
-        html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>").arg(partAnchor(part), parts[part].toHtmlEscaped());
+        html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
+                    .arg(partAnchor(part), parts[part].toHtmlEscaped());
     return html + QStringLiteral("</ul>");
 }
 
@@ -204,7 +223,8 @@ QString summaryHtml(const QStringList& summary, bool newPage)
     QString html = QStringLiteral("<h2 style=\"color: %1;%2\"><a name=\"%3\"></a>Summary</h2>")
                        .arg(windowstyle::headingInk(), pageBreakStyle(newPage), partAnchor(0));
     for (const QString& sentence : summary)
-        html += QStringLiteral("<p style=\"font-size: 10pt;\">%1</p>").arg(sentence.toHtmlEscaped());
+        html +=
+            QStringLiteral("<p style=\"font-size: 10pt;\">%1</p>").arg(sentence.toHtmlEscaped());
     return html;
 }
 
@@ -228,12 +248,16 @@ QString planDocumentHtml(const PlanDocumentContent& content, PlanMedium medium)
     if (paper)
         html += coverHtml(content) + contentsPageHtml(parts);
     else
-        html += QStringLiteral("<h1 style=\"color: %1;\">%2</h1><p style=\"color: %3;\">Business Plan</p>")
-                    .arg(windowstyle::headingInk(), content.title.toHtmlEscaped(), windowstyle::quietInk());
+        html += QStringLiteral(
+                    "<h1 style=\"color: %1;\">%2</h1><p style=\"color: %3;\">Business Plan</p>")
+                    .arg(windowstyle::headingInk(), content.title.toHtmlEscaped(),
+                         windowstyle::quietInk());
     // On paper the plan itself starts on the page after the contents.
     bool newPage = paper;
-    html += summaryHtml(content.summary, std::exchange(newPage, newPage && content.summary.isEmpty()));
-    html += problemsHtml(content.problems, std::exchange(newPage, newPage && content.problems.isEmpty()));
+    html +=
+        summaryHtml(content.summary, std::exchange(newPage, newPage && content.summary.isEmpty()));
+    html += problemsHtml(content.problems,
+                         std::exchange(newPage, newPage && content.problems.isEmpty()));
     if (!paper && !parts.isEmpty())
         html += contentsLinksHtml(parts);
     int part = content.summary.isEmpty() ? 0 : 1;
@@ -248,7 +272,8 @@ QString planDocumentHtml(const PlanDocumentContent& content, PlanMedium medium)
     return html + QStringLiteral("</body></html>");
 }
 
-void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& content, PlanMedium medium)
+void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& content,
+                      PlanMedium medium)
 {
     for (const PlanFigure& figure : content.figures)
         document.addResource(QTextDocument::ImageResource, QUrl(figureUrl(figure)), figure.image);
@@ -257,7 +282,6 @@ void fillPlanDocument(QTextDocument& document, const PlanDocumentContent& conten
     option.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(option);
     document.setHtml(planDocumentHtml(content, medium));
-
 }
 
 } // namespace mainapp

@@ -38,7 +38,8 @@ protected:
     // A finished plan (the example new business's answers) written `age` seconds ago.
     QString finishedPlan(const QString& name, qint64 age)
     {
-        const auto path = planner::writeExampleForm(plans_.path().toStdString(), "e-nx", name.toStdString());
+        const auto path =
+            planner::writeExampleForm(plans_.path().toStdString(), "e-nx", name.toStdString());
         return written(QString::fromStdString(path.string()), age);
     }
 
@@ -64,7 +65,8 @@ protected:
     {
         std::vector<mainapp::PlanWindow*> windows;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<mainapp::PlanWindow*>(widget); window && window->isVisible())
+            if (auto* window = qobject_cast<mainapp::PlanWindow*>(widget);
+                window && window->isVisible())
                 windows.push_back(window);
         return windows;
     }
@@ -126,11 +128,13 @@ TEST_F(HomeWindowTest, ListsTheFinishedPlansNewestFirstWithTheirDates)
     finishedPlan("Old Shop.QAW", 3 * 86400);
     finishedPlan("Newest.qaw", 3600);
     finishedPlan("Middle.QAW", 86400);
-    file("In progress.QAW", "[Question 1 of 16]question1=1\r\n", 60);  // a kept session
+    file("In progress.QAW", "[Question 1 of 16]question1=1\r\n", 60); // a kept session
     file("Notes.txt", "[Question 1 of 16]\r\n", 30);
     mainapp::HomeWindow home(QString(), plans_.path());
 
-    EXPECT_EQ(listed(home), (QStringList{dated("Newest", 3600), dated("Middle", 86400), dated("Old Shop", 3 * 86400)}));
+    EXPECT_EQ(
+        listed(home),
+        (QStringList{dated("Newest", 3600), dated("Middle", 86400), dated("Old Shop", 3 * 86400)}));
     const auto* list = home.findChild<QListWidget*>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->accessibleName(), "Recent plans");
@@ -185,17 +189,20 @@ TEST_F(HomeWindowTest, AFolderOfThousandsListsTheNewestTenAndCountsTheRest)
 {
     constexpr int kPlans = 2500;
     for (int plan = 0; plan < kPlans; ++plan)
-        file(QStringLiteral("Plan %1.QAW").arg(plan, 4, 10, QLatin1Char('0')), "[Question 1 of 16]\r\n", 60 * (plan + 1));
+        file(QStringLiteral("Plan %1.QAW").arg(plan, 4, 10, QLatin1Char('0')),
+             "[Question 1 of 16]\r\n", 60 * (plan + 1));
     mainapp::HomeWindow home(QString(), plans_.path());
 
     QStringList newest;
     for (int plan = 0; plan < 10; ++plan)
-        newest << dated(QStringLiteral("Plan %1").arg(plan, 4, 10, QLatin1Char('0')), 60 * (plan + 1));
+        newest << dated(QStringLiteral("Plan %1").arg(plan, 4, 10, QLatin1Char('0')),
+                        60 * (plan + 1));
     EXPECT_EQ(listed(home), newest);
     QStringList texts;
     for (const QLabel* label : home.findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains("2490 more plans in the folder: Open a plan... finds them.")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("2490 more plans in the folder: Open a plan... finds them."))
+        << texts.join('\n').toStdString();
 }
 
 TEST_F(HomeWindowTest, OpenAPlanStartsInThePlansFolderAndOpensTheChosenFile)

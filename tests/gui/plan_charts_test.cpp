@@ -127,8 +127,12 @@ QStringList drawnTexts(const QGraphicsItem* item)
 {
     QStringList texts;
     for (const QGraphicsItem* child : item->childItems()) {
-        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(child); text && text->isVisible())
-            texts << text->toPlainText().replace(QChar::LineSeparator, ' ').replace('\n', ' ').simplified();
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(child);
+            text && text->isVisible())
+            texts << text->toPlainText()
+                         .replace(QChar::LineSeparator, ' ')
+                         .replace('\n', ' ')
+                         .simplified();
         texts << drawnTexts(child);
     }
     return texts;
@@ -141,8 +145,8 @@ TEST(PlanCharts, PeriodLabelsAreDrawnWholeAtThePlansSize)
         std::vector<std::string> headings;
     };
     std::vector<std::string> months;
-    for (const char* month : {"March", "April", "May", "June", "July", "August", "September", "October",
-                              "November", "December"})
+    for (const char* month : {"March", "April", "May", "June", "July", "August", "September",
+                              "October", "November", "December"})
         months.push_back(std::string(month) + " 2025");
     months.insert(months.end(), {"January 2026", "February 2026"});
     std::vector<std::string> years{"Last Year (Dec - 2023)", "This Year (Dec - 2024)"};
@@ -156,8 +160,9 @@ TEST(PlanCharts, PeriodLabelsAreDrawnWholeAtThePlansSize)
         plan::Plan plan = smallPlan();
         plan.periods = static_cast<int>(test.headings.size());
         const plan::PlanStatements statements = plan::computeStatements(plan);
-        const std::unique_ptr<QChart> charts[] = {mainapp::salesByProductChart(plan, test.headings),
-                                                  mainapp::cashBalanceChart(statements, test.headings)};
+        const std::unique_ptr<QChart> charts[] = {
+            mainapp::salesByProductChart(plan, test.headings),
+            mainapp::cashBalanceChart(statements, test.headings)};
         for (const std::unique_ptr<QChart>& chart : charts) {
             SCOPED_TRACE(chart->title().toStdString());
             mainapp::renderChart(chart.get(), QSize(860, 400));

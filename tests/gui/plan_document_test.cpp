@@ -5,10 +5,10 @@
 #include "mainapp/plan_document.h"
 #include "mainapp/plan_printing.h"
 
-#include <QRegularExpression>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -38,7 +38,8 @@ mainapp::PlanDocumentContent cashFlowPlan()
     ratios.rows = {{Row::Kind::Item, "Current Ratio", {Cell{}}}};
     QImage chart(QSize(400, 200), QImage::Format_RGB32);
     chart.fill(Qt::darkBlue);
-    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios}, {{"cash_flow.csv", "cash", chart}}, {}, {}};
+    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios},
+            {{"cash_flow.csv", "cash", chart}},        {}, {}};
 }
 
 TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
@@ -48,11 +49,12 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
     const QString text = document.toPlainText();
 
     // A column heading has its period's date on a line of its own.
-    QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan\n2025", "Feb\n2025",
-                         "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
-                         "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835",
-                         // The note under its table, a line to each of its lines, as text.
-                         "Cash: the checking account.\nSales <b>as typed</b>.", "Ratios", "Current Ratio"};
+    QStringList order = {
+        "Brightside Pet Grooming", "Cash Flow Statement", "Jan\n2025", "Feb\n2025",
+        "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
+        "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835",
+        // The note under its table, a line to each of its lines, as text.
+        "Cash: the checking account.\nSales <b>as typed</b>.", "Ratios", "Current Ratio"};
     qsizetype at = 0;
     for (const QString& expected : order) {
         const qsizetype found = text.indexOf(expected, at);
@@ -120,7 +122,8 @@ TEST(PlanDocument, NoFigureOrHeadingWordIsBrokenInANarrowWindow)
             const QTextLine laid = block.layout()->lineAt(line);
             const QString shown = text.mid(laid.textStart(), laid.textLength()).trimmed();
             EXPECT_TRUE(shown == text || shown == "September" || shown == "2025")
-                << "\"" << text.toStdString() << "\" is broken into a line of \"" << shown.toStdString() << "\"";
+                << "\"" << text.toStdString() << "\" is broken into a line of \""
+                << shown.toStdString() << "\"";
         }
     }
     EXPECT_EQ(figures, 25);

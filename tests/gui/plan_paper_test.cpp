@@ -27,7 +27,8 @@ std::vector<QStringList> pdfPages(const QString& path)
     for (const QString& page : pdfText(path).split(QLatin1Char('\f'))) {
         QStringList lines;
         for (const QString& line : page.split(QLatin1Char('\n')))
-            if (const QString text = line.simplified().replace(QChar(0xfb01), "fi").replace(QChar(0xfb02), "fl");
+            if (const QString text =
+                    line.simplified().replace(QChar(0xfb01), "fi").replace(QChar(0xfb02), "fl");
                 !text.isEmpty() && !kPageFooter.match(text).hasMatch())
                 lines << text;
         pages.push_back(lines);
@@ -43,17 +44,21 @@ mainapp::PlanDocumentContent coverOnly(const QStringList& submission)
     content.title = QStringLiteral("Brightside Pet Grooming");
     content.submission = submission;
     plan::PlanTable table{"Sales Forecast", "sales.csv", {"March 2025"}, {}, {}};
-    table.rows = {{plan::PlanTableRow::Kind::Item, "Cash Sales", {{plan::PlanCell::Kind::Amount, 6200, ""}}}};
+    table.rows = {
+        {plan::PlanTableRow::Kind::Item, "Cash Sales", {{plan::PlanCell::Kind::Amount, 6200, ""}}}};
     content.tables = {table};
     return content;
 }
 
-std::vector<QStringList> writtenPages(const mainapp::PlanDocumentContent& content, const QTemporaryDir& folder)
+std::vector<QStringList> writtenPages(const mainapp::PlanDocumentContent& content,
+                                      const QTemporaryDir& folder)
 {
     QTextDocument document;
     mainapp::fillPlanDocument(document, content, mainapp::PlanMedium::Paper);
     const QString path = folder.filePath("plan.pdf");
-    EXPECT_EQ(mainapp::writePlanPdf(document, path, content.title, QString(), mainapp::planPageLayout()), QString());
+    EXPECT_EQ(
+        mainapp::writePlanPdf(document, path, content.title, QString(), mainapp::planPageLayout()),
+        QString());
     return pdfPages(path);
 }
 
@@ -62,16 +67,17 @@ TEST(PlanPaper, TheCoverNamesTheBusinessTheDateAndWhoSubmitsItToWhom)
     struct Case {
         const char* what;
         QStringList submission;
-        QStringList cover;  // the cover's lines, in order
+        QStringList cover; // the cover's lines, in order
     };
     const Case cases[] = {
         {"every line given",
-         {"September 8, 2025", "Small Business Development Center", "Daniel Ortiz", "2210 Maple Avenue",
-          "Peoria", "Illinois", "62704", "(217) 555-0187"},
+         {"September 8, 2025", "Small Business Development Center", "Daniel Ortiz",
+          "2210 Maple Avenue", "Peoria", "Illinois", "62704", "(217) 555-0187"},
          {"Brightside Pet Grooming", "Business Plan", "September 8, 2025", "Submitted to",
           "Small Business Development Center", "Submitted by", "Daniel Ortiz", "2210 Maple Avenue",
           "Peoria, Illinois 62704", "(217) 555-0187"}},
-        {"no addressee, a city without state", {"", "", "Daniel Ortiz", "", "Peoria", "", "", ""},
+        {"no addressee, a city without state",
+         {"", "", "Daniel Ortiz", "", "Peoria", "", "", ""},
          {"Brightside Pet Grooming", "Business Plan", "Submitted by", "Daniel Ortiz", "Peoria"}},
         {"Question 2 missing", {}, {"Brightside Pet Grooming", "Business Plan"}},
     };
@@ -95,7 +101,8 @@ TEST(PlanPaper, TheSummaryFollowsTheContentsAndIsLeftOutWhenItHasNoSentences)
     std::vector<QStringList> pages = writtenPages(content, folder);
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(pages[1], (QStringList{"Contents", "Summary 3", "Sales Forecast 3"}));
-    EXPECT_EQ(pages[2].mid(0, 4), (QStringList{"Summary", content.summary[0], content.summary[1], "Sales Forecast"}));
+    EXPECT_EQ(pages[2].mid(0, 4),
+              (QStringList{"Summary", content.summary[0], content.summary[1], "Sales Forecast"}));
 
     content.summary.clear();
     pages = writtenPages(content, folder);
@@ -108,7 +115,9 @@ class ExamplePlanOnPaper : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        const std::string form = planner::writeExampleForm(folder_.path().toStdString(), GetParam(), "plan.QAW").string();
+        const std::string form =
+            planner::writeExampleForm(folder_.path().toStdString(), GetParam(), "plan.QAW")
+                .string();
         content_ = mainapp::loadPlanContent(QString::fromStdString(form));
         ASSERT_EQ(content_.error, QString());
         document_ = mainapp::planDocumentContent(content_, 1);
@@ -117,7 +126,9 @@ protected:
         QTextDocument paper;
         mainapp::fillPlanDocument(paper, document_, mainapp::PlanMedium::Paper);
         const QString pdf = folder_.filePath("plan.pdf");
-        ASSERT_EQ(mainapp::writePlanPdf(paper, pdf, document_.title, QString(), mainapp::planPageLayout()), QString());
+        ASSERT_EQ(mainapp::writePlanPdf(paper, pdf, document_.title, QString(),
+                                        mainapp::planPageLayout()),
+                  QString());
         pages_ = pdfPages(pdf);
         ASSERT_GE(pages_.size(), 4u);
     }
@@ -159,7 +170,8 @@ TEST_P(ExamplePlanOnPaper, NoHeadingIsLeftAloneAtAPagesFoot)
         headings << QString::fromStdString(table.title);
     for (std::size_t page = 2; page < pages_.size(); ++page)
         EXPECT_FALSE(headings.contains(pages_[page].last()))
-            << "page " << page + 1 << " ends with its heading " << pages_[page].last().toStdString();
+            << "page " << page + 1 << " ends with its heading "
+            << pages_[page].last().toStdString();
 }
 
 TEST_P(ExamplePlanOnPaper, NoColumnHeadingIsBrokenInsideAWord)
@@ -167,7 +179,8 @@ TEST_P(ExamplePlanOnPaper, NoColumnHeadingIsBrokenInsideAWord)
     QSet<QString> words;
     for (const plan::PlanTable& table : document_.tables)
         for (const std::string& heading : table.columns)
-            for (const QString& word : QString::fromStdString(heading).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString& word :
+                 QString::fromStdString(heading).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 words << word;
     QSet<QString> readAnywhere;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
@@ -181,13 +194,17 @@ TEST_P(ExamplePlanOnPaper, NoColumnHeadingIsBrokenInsideAWord)
             for (qsizetype cut = 1; cut < word.size(); ++cut)
                 EXPECT_FALSE(read.contains(word.left(cut)) && read.contains(word.mid(cut)))
                     << "page " << page + 1 << " reads \"" << word.toStdString() << "\" as \""
-                    << word.left(cut).toStdString() << "\" and \"" << word.mid(cut).toStdString() << "\"";
+                    << word.left(cut).toStdString() << "\" and \"" << word.mid(cut).toStdString()
+                    << "\"";
     }
     for (const QString& word : words)
         EXPECT_TRUE(readAnywhere.contains(word)) << word.toStdString() << " is not read whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePlans, ExamplePlanOnPaper, ::testing::Values("e-nx", "e-ex"),
-                         [](const auto& info) { return std::string(info.param) == "e-nx" ? "NewBusiness" : "ExistingBusiness"; });
+                         [](const auto& info) {
+                             return std::string(info.param) == "e-nx" ? "NewBusiness"
+                                                                      : "ExistingBusiness";
+                         });
 
 } // namespace

@@ -18,7 +18,8 @@ namespace {
 TEST(PlanWindowContents, TabAndEnterOnALinkBringTheTableToTheTop)
 {
     QTemporaryDir folder;
-    const auto form = planner::writeExampleForm(folder.path().toStdString(), "e-ex", "Harbor Street.QAW");
+    const auto form =
+        planner::writeExampleForm(folder.path().toStdString(), "e-ex", "Harbor Street.QAW");
     mainapp::PlanWindow window(QString::fromStdString(form.string()));
     window.show();
     window.activateWindow();
@@ -28,7 +29,8 @@ TEST(PlanWindowContents, TabAndEnterOnALinkBringTheTableToTheTop)
     ASSERT_EQ(view->verticalScrollBar()->value(), 0);
 
     // Tab goes from link to link; the chosen one is selected.
-    for (int press = 0; press < 40 && view->textCursor().selectedText() != "Income Statement"; ++press)
+    for (int press = 0; press < 40 && view->textCursor().selectedText() != "Income Statement";
+         ++press)
         QTest::keyClick(view, Qt::Key_Tab);
     ASSERT_EQ(view->textCursor().selectedText(), "Income Statement");
     QTest::keyClick(view, Qt::Key_Return);
