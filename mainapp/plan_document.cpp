@@ -35,14 +35,14 @@ QString cellHtml(const plan::PlanCell& cell, bool total)
     // Texts the owner typed read from the left; a result in words ("Yes") stands under the
     // figures like the other results.
     const bool text = cell.kind == plan::PlanCell::Kind::Text && !total;
-    // A figure stays on one line: a narrow column would otherwise break "-$13,702" after its sign.
     QString style = QStringLiteral("padding: 2px 2px;");
-    if (!text)
-        style += QStringLiteral(" white-space: nowrap;");
     if (negative)
         style += QStringLiteral(" color: %1;").arg(windowstyle::warningInk());
     if (total)
         style += QStringLiteral(" font-weight: bold; background-color: %1;").arg(windowstyle::totalRowShade());
+    // A figure stays on one line: a narrow column would otherwise break "-$13,702" after its sign.
+    if (!text)
+        style += QStringLiteral(" white-space: nowrap;");
     return QStringLiteral("<td align=\"%1\" style=\"%2\">%3</td>")
         .arg(text ? QStringLiteral("left") : QStringLiteral("right"), style,
              escaped(plan::planCellText(cell)));

@@ -96,6 +96,32 @@ TEST(PlanDocument, NamesAndFiguresAreTextNotMarkup)
     EXPECT_TRUE(document.toPlainText().contains("<b>Opening</b> cash"));
 }
 
+TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Brightside.pdf");
+    QTextDocument document;
+    mainapp::fillPlanDocument(document, cashFlowPlan());
+    ASSERT_EQ(mainapp::writePlanPdf(document, path, "Brightside Pet Grooming", QString(), mainapp::planPageLayout()), QString());
+
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains("Brightside Pet Grooming")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Ending Cash Balance +\\$4,635 +\\$5,835"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Net Cash Flow +-\\$365 +\\$1,200"))) << text.toStdString();
+}
+
+TEST(PlanPdf, AFolderThatDoesNotExistIsReported)
+{
+    QTemporaryDir folder;
+    QTextDocument document;
+    mainapp::fillPlanDocument(document, cashFlowPlan());
+
+    const QString missing = folder.filePath("no such folder/plan.pdf");
+    const QString message = mainapp::writePlanPdf(document, missing, "Brightside Pet Grooming", QString(), mainapp::planPageLayout());
+    EXPECT_EQ(message, "The file \"" + missing + "\" could not be written: no such file or directory.");
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
 TEST(PlanDocument, NoFigureOrHeadingWordIsBrokenInANarrowWindow)
 {
     plan::PlanTable table{"Income Statement", "income_statement.csv", {}, {}, {}};
@@ -127,32 +153,6 @@ TEST(PlanDocument, NoFigureOrHeadingWordIsBrokenInANarrowWindow)
         }
     }
     EXPECT_EQ(figures, 25);
-}
-
-TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath("Brightside.pdf");
-    QTextDocument document;
-    mainapp::fillPlanDocument(document, cashFlowPlan());
-    ASSERT_EQ(mainapp::writePlanPdf(document, path, "Brightside Pet Grooming", QString(), mainapp::planPageLayout()), QString());
-
-    const QString text = pdfText(path);
-    EXPECT_TRUE(text.contains("Brightside Pet Grooming")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Ending Cash Balance +\\$4,635 +\\$5,835"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Net Cash Flow +-\\$365 +\\$1,200"))) << text.toStdString();
-}
-
-TEST(PlanPdf, AFolderThatDoesNotExistIsReported)
-{
-    QTemporaryDir folder;
-    QTextDocument document;
-    mainapp::fillPlanDocument(document, cashFlowPlan());
-
-    const QString missing = folder.filePath("no such folder/plan.pdf");
-    const QString message = mainapp::writePlanPdf(document, missing, "Brightside Pet Grooming", QString(), mainapp::planPageLayout());
-    EXPECT_EQ(message, "The file \"" + missing + "\" could not be written: no such file or directory.");
-    EXPECT_FALSE(QFile::exists(missing));
 }
 
 } // namespace
