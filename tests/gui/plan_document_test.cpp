@@ -5,14 +5,15 @@
 #include "mainapp/plan_document.h"
 #include "mainapp/plan_printing.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QUrl>
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
