@@ -1,25 +1,27 @@
 // The main planning application. "-q FILE" shows the business plan in a finished session's
 // answers file; "-ns [FILE]" shows it too when FILE is a finished answers form, and otherwise
-// (or without any argument) the main window that starts the Q&A Wizard. A plain FILE (a plan
-// opened from the file manager) is shown as a plan when it is an answers form, and offered to
-// the wizard when it is a kept session. "--csv FOLDER FILE" and "--pdf PDF_FILE FILE" write
-// the plan as CSV files or as a PDF without a window; "--help" says how, with the exit statuses.
+// (or without any argument) the main window that starts the Q&A Wizard and opens the plans of
+// the plans folder. A plain FILE (a plan opened from the file manager) is shown as a plan when
+// it is an answers form, and offered to the wizard when it is a kept session. "--csv FOLDER
+// FILE" and "--pdf PDF_FILE FILE" write the plan as CSV files or as a PDF without a window;
+// "--help" says how, with the exit statuses.
 #include "mainapp/application_title.h"
 #include "mainapp/command_line_help.h"
 #include "mainapp/csv_command.h"
 #include "mainapp/exit_status.h"
 #include "mainapp/first_window.h"
 #include "mainapp/home_window.h"
+#include "mainapp/open_plan.h"
 #include "mainapp/pdf_command.h"
-#include "mainapp/plan_window.h"
 
 #include "core/display_check.h"
 #include "core/main_application_arguments.h"
+#include "core/plans_folder.h"
 #include "core/program_folder.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <string>
@@ -89,14 +91,14 @@ int main(int argc, char* argv[])
 
     const QString file = QString::fromStdString(commandLine.window.sessionFile);
     if (mainapp::firstWindowFor(commandLine.window) == mainapp::FirstWindow::Home) {
-        mainapp::HomeWindow home(file);
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        mainapp::HomeWindow home(
+            file, QString::fromStdString(core::plansFolder(documents.toStdString())));
         home.show();
         return app.exec();
     }
 
-    mainapp::PlanWindow plan(file);
-    plan.show();
-    if (!plan.content().error.isEmpty())
-        QMessageBox::warning(&plan, mainapp::applicationTitle(), plan.content().error);
+    mainapp::openPlanWindow(file);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "mainapp/plan_charts.h"
 
 #include "mainapp/dollar_axis.h"
+#include "mainapp/heading_lines.h"
 #include "mainapp/window_style.h"
 
 #include "core/numbers.h"
@@ -83,21 +84,29 @@ QFont axisFont()
     return font;
 }
 
-// The periods as categories. Many periods or long headings ("Projection 5") would be cut short
-// side by side ("Proje..."): the labels then stand upright and are shown whole (at a slant
-// Qt Charts still cuts them short).
+// The periods as categories. A heading on one line upright is cut short where it is longer than
+// Qt Charts lets the axis grow ("Projection (Dec..."): where the periods leave room for two lines
+// each, the headings stand on the lines of headingLines ("Projection" over "(Dec - 2029)"). Many
+// periods or long lines would be cut short side by side ("Proje..."): the labels then stand
+// upright (at a slant Qt Charts still cuts them short).
 std::unique_ptr<QBarCategoryAxis> periodAxis(const std::vector<std::string>& headings, std::size_t periods)
 {
+    constexpr double kLabelGap = 12;
     auto axis = std::make_unique<QBarCategoryAxis>();
     axis->setLabelsFont(axisFont());
     const QFontMetricsF metrics(axisFont());
+    const bool twoLines = static_cast<double>(periods) * (2 * metrics.lineSpacing() + kLabelGap)
+        <= kPeriodLabelsWidth;
     double widest = 0;
     for (std::size_t period = 0; period < periods; ++period) {
         const QString heading = periodHeading(headings, period);
-        axis->append(heading);
-        widest = std::max(widest, metrics.horizontalAdvance(heading));
+        QStringList lines = twoLines ? headingLines(heading.toStdString()) : QStringList{heading};
+        for (QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+            line = line.toHtmlEscaped();
+        }
+        axis->append(lines.join(QStringLiteral("<br>")));
     }
-    constexpr double kLabelGap = 12;
     if (static_cast<double>(periods) * (widest + kLabelGap) > kPeriodLabelsWidth)
         axis->setLabelsAngle(-90);  // read from bottom to top
     return axis;

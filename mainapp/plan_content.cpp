@@ -67,6 +67,8 @@ PlanDocumentContent planDocumentContent(const PlanContent& content, qreal device
         ? QFileInfo(content.answersFile).completeBaseName()
         : QString::fromStdString(content.plan.business.name);
     document.problems = content.problems;
+    for (const std::string& line : content.plan.business.submission)
+        document.submission << QString::fromStdString(line);
     document.tables = content.tables;
     if (content.tables.empty())
         return document;

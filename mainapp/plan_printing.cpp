@@ -2,6 +2,7 @@
 
 #include "mainapp/application_title.h"
 #include "mainapp/output_file_device.h"
+#include "mainapp/plan_pagination.h"
 #include "mainapp/window_style.h"
 
 #include "core/output_files.h"
@@ -31,7 +32,7 @@ constexpr qreal kPaperPixelRatio = 2;
 QString fillPaperDocument(QTextDocument& document, const PlanContent& content)
 {
     const PlanDocumentContent paper = planDocumentContent(content, kPaperPixelRatio);
-    fillPlanDocument(document, paper);
+    fillPlanDocument(document, paper, PlanMedium::Paper);
     return paper.title;
 }
 
@@ -63,6 +64,7 @@ bool printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
     const QRectF inches = device.pageLayout().paintRect(QPageLayout::Inch);
     const QSizeF page(inches.width() * kLayoutDpi, inches.height() * kLayoutDpi);
     paper->setPageSize(QSizeF(page.width(), page.height() - kFooterHeight));
+    paginatePlanDocument(*paper);
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -78,7 +80,12 @@ bool printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device)
         painter.save();
         const QRectF body(0, (number - 1) * bodyHeight, page.width(), bodyHeight);
         painter.translate(0, -body.top());
-        paper->drawContents(&painter, body);
+        // Qt draws every line that touches the rectangle, clipped; a reader's program would still
+        // read a clipped line on both pages. Drawn a little inside the page, the last line of
+        // the page before (whose leading may reach over the edge) and a line at the top of the
+        // next page are left to their own pages.
+        constexpr qreal kEdgeInset = 3;
+        paper->drawContents(&painter, body.adjusted(0, kEdgeInset, 0, -0.5));
         painter.restore();
         painter.setFont(footerFont);
         painter.setPen(QColor::fromString(windowstyle::quietInk()));

@@ -18,7 +18,8 @@ QPageLayout planPageLayout();
 // Sets the page a plan is printed on (planPageLayout) on `device`.
 void setPlanPageLayout(QPagedPaintDevice& device);
 
-// Lays `document` out on the device's pages, with the page number at the foot of each. False
+// Lays `document` out on the device's pages (see paginatePlanDocument: a plan document for paper
+// gets the pages of its contents), with the page number at the foot of each. False
 // when the device could not take the pages (the painter could not begin or end on it).
 bool printPlanDocument(const QTextDocument& document, QPagedPaintDevice& device);
 

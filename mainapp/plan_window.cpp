@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace mainapp {
 
@@ -26,6 +27,11 @@ PlanWindow::PlanWindow(const QString& answersFile, QWidget* parent)
     const QString name = QFileInfo(answersFile).fileName();
     setWindowTitle(name.isEmpty() ? applicationTitle() : QStringLiteral("%1 - %2").arg(name, applicationTitle()));
     view_->setOpenLinks(false);
+    // The contents link to the parts of the plan, and only there.
+    connect(view_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (link.isRelative() && link.path().isEmpty() && link.hasFragment())
+            view_->scrollToAnchor(link.fragment());
+    });
     view_->setFrameShape(QFrame::NoFrame);
     view_->document()->setDocumentMargin(24);
     if (content_.error.isEmpty()) {

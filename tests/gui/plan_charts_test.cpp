@@ -12,6 +12,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
 #include <QLegendMarker>
@@ -119,6 +120,58 @@ TEST(PlanCharts, PeriodLabelsStandUprightOnlyWhenSideBySideTheyWouldBeCutShort)
         ASSERT_NE(periods, nullptr);
         EXPECT_EQ(periods->count(), test.periods);
         EXPECT_EQ(periods->labelsAngle(), test.angle);
+    }
+}
+
+// The texts a chart draws, as a reader sees them: each on one line.
+QStringList drawnTexts(const QGraphicsItem* item)
+{
+    QStringList texts;
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(child);
+            text && text->isVisible())
+            texts << text->toPlainText()
+                         .replace(QChar::LineSeparator, ' ')
+                         .replace('\n', ' ')
+                         .simplified();
+        texts << drawnTexts(child);
+    }
+    return texts;
+}
+
+TEST(PlanCharts, PeriodLabelsAreDrawnWholeAtThePlansSize)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> headings;
+    };
+    std::vector<std::string> months;
+    for (const char* month : {"March", "April", "May", "June", "July", "August", "September",
+                              "October", "November", "December"})
+        months.push_back(std::string(month) + " 2025");
+    months.insert(months.end(), {"January 2026", "February 2026"});
+    std::vector<std::string> years{"Last Year (Dec - 2023)", "This Year (Dec - 2024)"};
+    for (int year = 2025; year <= 2029; ++year)
+        years.push_back("Projection (Dec - " + std::to_string(year) + ")");
+    const Case cases[] = {{"a new business's months", months},
+                          {"an existing business's years", years},
+                          {"three years", {years.begin(), years.begin() + 3}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        plan::Plan plan = smallPlan();
+        plan.periods = static_cast<int>(test.headings.size());
+        const plan::PlanStatements statements = plan::computeStatements(plan);
+        const std::unique_ptr<QChart> charts[] = {
+            mainapp::salesByProductChart(plan, test.headings),
+            mainapp::cashBalanceChart(statements, test.headings)};
+        for (const std::unique_ptr<QChart>& chart : charts) {
+            SCOPED_TRACE(chart->title().toStdString());
+            mainapp::renderChart(chart.get(), QSize(860, 400));
+            const QStringList texts = drawnTexts(chart.get());
+            for (const std::string& heading : test.headings)
+                EXPECT_TRUE(texts.contains(QString::fromStdString(heading)))
+                    << heading << " is not drawn whole among: " << texts.join(" | ").toStdString();
+        }
     }
 }
 

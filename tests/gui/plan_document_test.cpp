@@ -12,6 +12,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +40,8 @@ mainapp::PlanDocumentContent cashFlowPlan()
     ratios.rows = {{Row::Kind::Item, "Current Ratio", {Cell{}}}};
     QImage chart(QSize(400, 200), QImage::Format_RGB32);
     chart.fill(Qt::darkBlue);
-    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios}, {{"cash_flow.csv", "cash", chart}}};
+    return {QStringLiteral("Brightside Pet Grooming"), {}, {cashFlow, ratios},
+            {{"cash_flow.csv", "cash", chart}},        {}, {}};
 }
 
 TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
@@ -45,11 +50,13 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
     mainapp::fillPlanDocument(document, cashFlowPlan());
     const QString text = document.toPlainText();
 
-    QStringList order = {"Brightside Pet Grooming", "Cash Flow Statement", "Jan 2025", "Feb 2025",
-                         "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
-                         "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835",
-                         // The note under its table, a line to each of its lines, as text.
-                         "Cash: the checking account.\nSales <b>as typed</b>.", "Ratios", "Current Ratio"};
+    // A column heading has its period's date on a line of its own.
+    QStringList order = {
+        "Brightside Pet Grooming", "Cash Flow Statement", "Jan\n2025", "Feb\n2025",
+        "Beginning Cash Balance", "$5,000", "$4,635", "Receipts", "Cash Sales", "$1,635",
+        "Net Cash Flow", "-$365", "$1,200", "Ending Cash Balance", "$5,835",
+        // The note under its table, a line to each of its lines, as text.
+        "Cash: the checking account.\nSales <b>as typed</b>.", "Ratios", "Current Ratio"};
     qsizetype at = 0;
     for (const QString& expected : order) {
         const qsizetype found = text.indexOf(expected, at);
@@ -63,7 +70,7 @@ TEST(PlanDocument, HoldsTheTitleEveryRowInOrderTheNoteAndTheChartAfterItsTable)
     const QString html = mainapp::planDocumentHtml(cashFlowPlan());
     EXPECT_LT(html.indexOf("Ending Cash Balance"), html.indexOf("Cash: the checking account."));
     EXPECT_LT(html.indexOf("Cash: the checking account."), html.indexOf("chart:cash.png"));
-    EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios"));
+    EXPECT_LT(html.indexOf("chart:cash.png"), html.indexOf("Ratios</h2>"));
     const QImage kept = document.resource(QTextDocument::ImageResource, QUrl("chart:cash.png")).value<QImage>();
     EXPECT_EQ(kept.size(), QSize(400, 200));
 }
@@ -137,6 +144,39 @@ TEST(PlanPdf, AFolderThatDoesNotExistIsReported)
     const QString message = mainapp::writePlanPdf(document, missing, "Brightside Pet Grooming", QString(), mainapp::planPageLayout());
     EXPECT_EQ(message, "The file \"" + missing + "\" could not be written: no such file or directory.");
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(PlanDocument, NoFigureOrHeadingWordIsBrokenInANarrowWindow)
+{
+    plan::PlanTable table{"Income Statement", "income_statement.csv", {}, {}, {}};
+    std::vector<Cell> cells;
+    for (int month = 0; month < 13; ++month) {
+        table.columns.push_back(month == 12 ? "Total" : "September 2025");
+        cells.push_back(amount(-13702));
+    }
+    table.rows = {{Row::Kind::Total, "Operating Profit", cells}};
+    mainapp::PlanDocumentContent content = cashFlowPlan();
+    content.tables = {table};
+    QTextDocument document;
+    mainapp::fillPlanDocument(document, content);
+    document.setTextWidth(700);
+    document.documentLayout()->documentSize();
+    int figures = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text != "-$13,702" && !text.startsWith("September"))
+            continue;
+        ++figures;
+        // Each of the block's lines ends where a word does.
+        for (int line = 0; line < block.layout()->lineCount(); ++line) {
+            const QTextLine laid = block.layout()->lineAt(line);
+            const QString shown = text.mid(laid.textStart(), laid.textLength()).trimmed();
+            EXPECT_TRUE(shown == text || shown == "September" || shown == "2025")
+                << "\"" << text.toStdString() << "\" is broken into a line of \""
+                << shown.toStdString() << "\"";
+        }
+    }
+    EXPECT_EQ(figures, 25);
 }
 
 } // namespace
