@@ -3,6 +3,7 @@
 #include "mainapp/plan_charts.h"
 
 #include "plan/labels.h"
+#include "plan/plan_summary.h"
 #include "plan/problem_text.h"
 #include "plan/reader.h"
 
@@ -53,6 +54,8 @@ PlanContent loadPlanContent(const QString& path)
     const plan::PlanLabels labels = plan::loadPlanLabels(content.plan);
     content.tables = plan::planTables(content.plan, content.statements, labels);
     content.periodHeadings = labels.periods;
+    for (const std::string& sentence : plan::planSummary(content.plan, content.statements, labels))
+        content.summary << QString::fromStdString(sentence);
     for (const std::string& problem : plan::describePlanProblems(content.plan, kShownOfEachKind))
         content.problems << QString::fromStdString(problem);
     for (const std::string& problem : labels.problems)
@@ -67,6 +70,7 @@ PlanDocumentContent planDocumentContent(const PlanContent& content, qreal device
         ? QFileInfo(content.answersFile).completeBaseName()
         : QString::fromStdString(content.plan.business.name);
     document.problems = content.problems;
+    document.summary = content.summary;
     for (const std::string& line : content.plan.business.submission)
         document.submission << QString::fromStdString(line);
     document.tables = content.tables;

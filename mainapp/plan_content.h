@@ -26,6 +26,8 @@ struct PlanContent {
     // What could not be read, of the form and of the wizard's own label files, one sentence
     // each without its full stop.
     QStringList problems;
+    // The plan in a few sentences written from its figures, for the opening of the plan.
+    QStringList summary;
 };
 
 // Reads the answers file at `path` and works out its plan. A file that cannot be read gives an

@@ -110,7 +110,7 @@ TEST(PlanPaper, TheSummaryFollowsTheContentsAndIsLeftOutWhenItHasNoSentences)
         EXPECT_FALSE(page.contains("Summary")) << page.join('\n').toStdString();
 }
 
-// The example plans as QUORVAPP.EXE writes them, with a summary as the plan's own would stand.
+// The example plans as QUORVAPP.EXE writes them, summary and all.
 class ExamplePlanOnPaper : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -121,8 +121,6 @@ protected:
         content_ = mainapp::loadPlanContent(QString::fromStdString(form));
         ASSERT_EQ(content_.error, QString());
         document_ = mainapp::planDocumentContent(content_, 1);
-        document_.summary = {QStringLiteral("The business plans its first year."),
-                             QStringLiteral("The review finds nothing to look at.")};
         QTextDocument paper;
         mainapp::fillPlanDocument(paper, document_, mainapp::PlanMedium::Paper);
         const QString pdf = folder_.filePath("plan.pdf");

@@ -47,6 +47,12 @@ TEST(PlanPdfCommand, TheExamplePlansHoldTheBusinessNameAndTheLastEndingCash)
         const QRegularExpressionMatch last = endingRow.match(text, text.lastIndexOf("Ending Cash Balance"));
         ASSERT_TRUE(last.hasMatch()) << text.toStdString();
         EXPECT_EQ(last.captured(1), lastEndingCash);
+        // The summary written from the plan's own figures opens it (ligatures such as "fi" read as
+        // their letters, as a reader's search finds them).
+        ASSERT_FALSE(content.summary.isEmpty());
+        const QString flowing = text.normalized(QString::NormalizationForm_KC).simplified();
+        for (const QString& sentence : content.summary)
+            EXPECT_TRUE(flowing.contains(sentence)) << sentence.toStdString();
     }
 }
 
