@@ -23,6 +23,41 @@ struct PlanCell {
     bool operator==(const PlanCell&) const = default;
 };
 
+// A cell that a formula reads: a table of the plan by its file name ("sales.csv"; empty for the
+// formula's own table), a row of it (an index into its rows, headings counted) and a column.
+struct CellReference {
+    std::string table;
+    int row = 0;
+    int column = 0;
+
+    bool operator==(const CellReference&) const = default;
+};
+
+// A cell's part in a formula: its value times `factor`, or, with `magnitude`, its size whatever
+// its sign times `factor` (an accumulated depreciation reduces an asset however it was typed).
+struct FormulaTerm {
+    CellReference cell;
+    double factor = 1;
+    bool magnitude = false;
+
+    bool operator==(const FormulaTerm&) const = default;
+};
+
+// How a worked-out cell follows from other cells, so that a spreadsheet can work it out again:
+// the sum of its terms or, when it has a divisor, that sum divided by the sum of the divisor's
+// terms. A sum of rows above in the same column with their signs, a Total column's sum of the
+// row's periods, a beginning cash balance that is the previous column's ending cash, a margin
+// that is one row over another: each is a few terms. A quotient whose divisor is 0 (or, with
+// `positiveDivisor`, not above 0) is an empty cell. Without terms the cell is a figure of its
+// own: typed by the owner, read from the form, or worked out from figures no table shows.
+struct CellFormula {
+    std::vector<FormulaTerm> terms;
+    std::vector<FormulaTerm> divisor;
+    bool positiveDivisor = false;
+
+    bool operator==(const CellFormula&) const = default;
+};
+
 struct PlanTableRow {
     enum class Kind {
         Item,     // a figure the owner typed, or one read from the form
@@ -32,6 +67,8 @@ struct PlanTableRow {
     Kind kind = Kind::Item;
     std::string label;
     std::vector<PlanCell> cells;  // one per column
+    // How each cell is worked out, one per cell; empty when every cell is a figure of its own.
+    std::vector<CellFormula> formulas = {};
 
     bool operator==(const PlanTableRow&) const = default;
 };
