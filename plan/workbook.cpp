@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -41,7 +42,10 @@ std::string cellName(int sheetRow, int sheetColumn)
 }
 
 // The sheet cell of a table's cell: below the title and headings, right of the labels.
-std::string cellName(const CellReference& cell) { return cellName(cell.row + kRowsAbove, cell.column + 1); }
+std::string cellName(const CellReference& cell)
+{
+    return cellName(cell.row + kRowsAbove, cell.column + 1);
+}
 
 std::string number(double value)
 {
@@ -68,8 +72,8 @@ public:
         if (formula.divisor.empty())
             return "=" + sum(formula.terms);
         const std::string divisor = sum(formula.divisor);
-        return "=IF(" + divisor + (formula.positiveDivisor ? ">0" : "<>0") + ",(" + sum(formula.terms) + ")/("
-             + divisor + "),\"\")";
+        return "=IF(" + divisor + (formula.positiveDivisor ? ">0" : "<>0") + ",("
+            + sum(formula.terms) + ")/(" + divisor + "),\"\")";
     }
 
 private:
@@ -92,7 +96,8 @@ private:
             const CellReference& cell = terms[i].cell;
             const int step = static_cast<int>(i);
             if (terms[i].factor != 1 || terms[i].magnitude || cell.table != first.table
-                || cell.row != first.row + (down ? step : 0) || cell.column != first.column + (down ? 0 : step))
+                || cell.row != first.row + (down ? step : 0)
+                || cell.column != first.column + (down ? 0 : step))
                 return false;
         }
         return true;
@@ -106,18 +111,20 @@ private:
             return "SUM(" + reference(terms.front().cell) + ":" + cellName(terms.back().cell) + ")";
         std::string text;
         for (const FormulaTerm& term : terms) {
-            const std::string cell = term.magnitude ? "ABS(" + reference(term.cell) + ")" : reference(term.cell);
+            const std::string cell =
+                term.magnitude ? "ABS(" + reference(term.cell) + ")" : reference(term.cell);
             if (term.factor == 1)
                 text += (text.empty() ? "" : "+") + cell;
             else if (term.factor == -1)
                 text += "-" + cell;
             else
-                text += (text.empty() || term.factor < 0 ? "" : "+") + number(term.factor) + "*" + cell;
+                text +=
+                    (text.empty() || term.factor < 0 ? "" : "+") + number(term.factor) + "*" + cell;
         }
         return text;
     }
 
-    std::vector<std::pair<std::string, std::string>> prefixes_;  // file name, "'Sheet Name'!"
+    std::vector<std::pair<std::string, std::string>> prefixes_; // file name, "'Sheet Name'!"
 };
 
 // The formats of the plan's cells, plain and bold (totals, title and headings).
@@ -146,17 +153,12 @@ public:
     {
         const int b = bold ? 1 : 0;
         switch (kind) {
-        case PlanCell::Kind::Amount:
-            return amount_[b];
-        case PlanCell::Kind::Count:
-            return count_[b];
-        case PlanCell::Kind::Ratio:
-            return ratio_[b];
-        case PlanCell::Kind::Percent:
-            return percent_[b];
+        case PlanCell::Kind::Amount: return amount_[b];
+        case PlanCell::Kind::Count: return count_[b];
+        case PlanCell::Kind::Ratio: return ratio_[b];
+        case PlanCell::Kind::Percent: return percent_[b];
         case PlanCell::Kind::Text:
-        case PlanCell::Kind::Empty:
-            break;
+        case PlanCell::Kind::Empty: break;
         }
         return text_[b];
     }
@@ -193,10 +195,13 @@ public:
                     break;
                 }
             for (std::size_t column = 0; column < row.cells.size(); ++column) {
-                const CellFormula* formula = column < row.formulas.size() && !row.formulas[column].terms.empty()
-                                           ? &row.formulas[column] : nullptr;
+                const CellFormula* formula =
+                    column < row.formulas.size() && !row.formulas[column].terms.empty()
+                    ? &row.formulas[column]
+                    : nullptr;
                 const PlanCell& value = row.cells[column];
-                lxw_format* format = formats_.of(value.kind == PlanCell::Kind::Empty ? kind : value.kind, bold);
+                lxw_format* format =
+                    formats_.of(value.kind == PlanCell::Kind::Empty ? kind : value.kind, bold);
                 cell(sheetRow, static_cast<int>(column) + 1, value, formula, formulas, format);
             }
             ++sheetRow;
@@ -225,12 +230,12 @@ private:
     void text(int row, int column, const std::string& value, lxw_format* format)
     {
         if (!value.empty())
-            check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                         value.c_str(), format));
+            check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row),
+                                         static_cast<lxw_col_t>(column), value.c_str(), format));
     }
 
-    void cell(int row, int column, const PlanCell& value, const CellFormula* formula, const FormulaText& formulas,
-              lxw_format* format)
+    void cell(int row, int column, const PlanCell& value, const CellFormula* formula,
+              const FormulaText& formulas, lxw_format* format)
     {
         const auto r = static_cast<lxw_row_t>(row);
         const auto c = static_cast<lxw_col_t>(column);
@@ -250,11 +255,8 @@ private:
         case PlanCell::Kind::Percent:
             check(worksheet_write_number(sheet_, r, c, value.value, format));
             break;
-        case PlanCell::Kind::Text:
-            text(row, column, value.text, format);
-            break;
-        case PlanCell::Kind::Empty:
-            break;
+        case PlanCell::Kind::Text: text(row, column, value.text, format); break;
+        case PlanCell::Kind::Empty: break;
         }
     }
 
@@ -267,14 +269,19 @@ private:
         for (const std::string& heading : table.columns)
             columns.push_back(std::max(kNarrowest, static_cast<double>(heading.size()) + 2));
         for (const PlanTableRow& row : table.rows) {
-            labels = std::max(labels, std::min(kWidestLabel, static_cast<double>(row.label.size()) + 2));
-            for (std::size_t column = 0; column < row.cells.size() && column < columns.size(); ++column)
-                columns[column] = std::max(columns[column], static_cast<double>(planCellText(row.cells[column]).size()) + 3);
+            labels =
+                std::max(labels, std::min(kWidestLabel, static_cast<double>(row.label.size()) + 2));
+            for (std::size_t column = 0; column < row.cells.size() && column < columns.size();
+                 ++column)
+                columns[column] =
+                    std::max(columns[column],
+                             static_cast<double>(planCellText(row.cells[column]).size()) + 3);
         }
         check(worksheet_set_column(sheet_, 0, 0, labels, nullptr));
         for (std::size_t column = 0; column < columns.size(); ++column)
-            check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column + 1), static_cast<lxw_col_t>(column + 1),
-                                       columns[column], nullptr));
+            check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column + 1),
+                                       static_cast<lxw_col_t>(column + 1), columns[column],
+                                       nullptr));
     }
 
     lxw_worksheet* sheet_;
@@ -327,8 +334,17 @@ std::string workbookBytes(const std::vector<PlanTable>& tables, const std::strin
     const lxw_error closed = workbook_close(workbook);
     if (error == LXW_NO_ERROR)
         error = closed;
-    if (error != LXW_NO_ERROR)
-        cannotWrite(target, lxw_strerror(error));
+    if (error != LXW_NO_ERROR) {
+        // The library's sentence, as the end of ours: "error creating output xlsx file".
+        std::string reason = lxw_strerror(error);
+        while (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
+        if (const std::size_t stop = reason.find(". "); stop != std::string::npos)
+            reason.erase(stop);
+        if (!reason.empty())
+            reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+        cannotWrite(target, reason);
+    }
     return core::readFileBytes(scratch.path());
 }
 
@@ -342,7 +358,7 @@ std::vector<std::string> workbookSheetNames(const std::vector<PlanTable>& tables
         return text;
     };
     std::vector<std::string> names;
-    std::vector<std::string> taken;  // lower case: sheet names are unique whatever their case
+    std::vector<std::string> taken; // lower case: sheet names are unique whatever their case
     for (const PlanTable& table : tables) {
         std::string base;
         for (const char c : table.title)
@@ -352,7 +368,8 @@ std::vector<std::string> workbookSheetNames(const std::vector<PlanTable>& tables
         if (base.empty())
             base = "Sheet";
         std::string name = base.substr(0, kLongestSheetName);
-        for (int copy = 2; std::find(taken.begin(), taken.end(), lower(name)) != taken.end(); ++copy) {
+        for (int copy = 2; std::find(taken.begin(), taken.end(), lower(name)) != taken.end();
+             ++copy) {
             const std::string suffix = " (" + std::to_string(copy) + ")";
             name = base.substr(0, kLongestSheetName - suffix.size()) + suffix;
         }
@@ -362,7 +379,8 @@ std::vector<std::string> workbookSheetNames(const std::vector<PlanTable>& tables
     return names;
 }
 
-void writePlanWorkbook(const std::vector<PlanTable>& tables, const std::string& path, const std::string& answersFile)
+void writePlanWorkbook(const std::vector<PlanTable>& tables, const std::string& path,
+                       const std::string& answersFile)
 {
     core::refuseTheAnswersFile(path, answersFile);
     std::vector<core::OutputFile> output;

@@ -46,7 +46,7 @@ if grep -qiF -- "$folder/My Plans" <<<"$listing"; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libxlsxwriter4; do
   grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library: $depends" >&2; exit 1; }
 done
 

@@ -40,15 +40,16 @@ fs::path freshFolder(const std::string& name)
 }
 
 struct SheetCell {
-    std::string content;  // a formula "=..." or the value
-    std::string cached;   // the value shown before the spreadsheet works anything out
-    std::string format;   // the number format
+    std::string content; // a formula "=..." or the value
+    std::string cached;  // the value shown before the spreadsheet works anything out
+    std::string format;  // the number format
 };
 
 // A workbook as openpyxl reads it.
 struct ReadBack {
-    std::map<std::string, std::string> frozen;  // by sheet: the first cell outside the frozen panes
-    std::map<std::string, std::map<std::pair<int, int>, SheetCell>> cells;  // by sheet, row and column
+    std::map<std::string, std::string> frozen; // by sheet: the first cell outside the frozen panes
+    std::map<std::string, std::map<std::pair<int, int>, SheetCell>>
+        cells; // by sheet, row and column
 
     // The row of a sheet whose first cell is `label`; 0 when there is none.
     int row(const std::string& sheet, const std::string& label) const
@@ -63,8 +64,9 @@ struct ReadBack {
 ReadBack readBack(const fs::path& workbook)
 {
     const fs::path listing = workbook.parent_path() / "cells.txt";
-    const std::string command = WIZARD_PYTHON3 " \"" WIZARD_SOURCE_DIR "/tests/plan/workbook_cells.py\" \""
-                              + workbook.string() + "\" > \"" + listing.string() + "\"";
+    const std::string command = WIZARD_PYTHON3 " \"" WIZARD_SOURCE_DIR
+                                               "/tests/plan/workbook_cells.py\" \""
+        + workbook.string() + "\" > \"" + listing.string() + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     ReadBack result;
     std::istringstream lines(readFileBytes(listing.string()));
@@ -76,8 +78,8 @@ ReadBack readBack(const fs::path& workbook)
         if (fields.size() == 3 && fields[1] == "frozen")
             result.frozen[fields[0]] = fields[2];
         else if (fields.size() >= 5)
-            result.cells[fields[0]][{std::stoi(fields[1]), std::stoi(fields[2])}]
-                = {fields[3], fields[4], fields.size() > 5 ? fields[5] : ""};
+            result.cells[fields[0]][{std::stoi(fields[1]), std::stoi(fields[2])}] = {
+                fields[3], fields[4], fields.size() > 5 ? fields[5] : ""};
     }
     return result;
 }
@@ -93,8 +95,8 @@ TEST(PlanWorkbook, TotalsAreLiveFormulasHoldingTheHandWorkedFigures)
     // figures, eight at zero, then the year (column N).
     const struct {
         const char* label;
-        std::vector<double> figures;  // the first four months, then the year
-        const char* firstFormula;     // in the first month's column
+        std::vector<double> figures; // the first four months, then the year
+        const char* firstFormula;    // in the first month's column
     } rows[] = {
         {"Cost of Goods Sold", {500, 550, 400, 350, 1800}, "=B4+B5-B6"},
         {"Gross Profit", {700, 850, 500, -350, 1700}, "=B3-B7"},
@@ -113,7 +115,9 @@ TEST(PlanWorkbook, TotalsAreLiveFormulasHoldingTheHandWorkedFigures)
         for (int month = 0; month < 12; ++month) {
             const SheetCell& cell = cells.at({row, 2 + month});
             EXPECT_EQ(cell.content.front(), '=') << month;
-            EXPECT_EQ(std::stod(cell.cached), month < 4 ? r.figures[static_cast<std::size_t>(month)] : 0) << month;
+            EXPECT_EQ(std::stod(cell.cached),
+                      month < 4 ? r.figures[static_cast<std::size_t>(month)] : 0)
+                << month;
             EXPECT_NE(cell.format.find('$'), std::string::npos) << cell.format;
         }
         EXPECT_EQ(std::stod(cells.at({row, 14}).cached), r.figures.back());
@@ -121,7 +125,8 @@ TEST(PlanWorkbook, TotalsAreLiveFormulasHoldingTheHandWorkedFigures)
     // Sales come from the sales forecast; the margin is a quotient, empty without sales.
     const auto& income = book.cells.at(statement);
     const int sales = book.row(statement, "Sales");
-    EXPECT_EQ(income.at({sales, 2}).content.rfind("='Sales Forecast'!B", 0), 0u) << income.at({sales, 2}).content;
+    EXPECT_EQ(income.at({sales, 2}).content.rfind("='Sales Forecast'!B", 0), 0u)
+        << income.at({sales, 2}).content;
     EXPECT_EQ(income.at({sales, 14}).content, "=SUM(B3:M3)");
     const int margin = book.row(statement, "Gross Margin");
     EXPECT_EQ(income.at({margin, 2}).content, "=IF(B3<>0,(B8)/(B3),\"\")");
@@ -138,7 +143,8 @@ TEST(PlanWorkbook, TotalsAreLiveFormulasHoldingTheHandWorkedFigures)
     const int ending = book.row(cash, "Ending Cash Balance");
     ASSERT_GT(receipts, 0);
     ASSERT_GT(ending, 0);
-    EXPECT_EQ(flow.at({receipts, 14}).content.rfind("=SUM(N", 0), 0u) << flow.at({receipts, 14}).content;
+    EXPECT_EQ(flow.at({receipts, 14}).content.rfind("=SUM(N", 0), 0u)
+        << flow.at({receipts, 14}).content;
     EXPECT_EQ(std::stod(flow.at({receipts, 14}).cached), 3015);
     EXPECT_EQ(flow.at({ending, 14}).content, "=M" + std::to_string(ending));
     EXPECT_EQ(std::stod(flow.at({ending, 14}).cached), -5340);
@@ -161,7 +167,8 @@ TEST(PlanWorkbook, SheetNamesAreShortUniqueAndAllowed)
                                   table("cash flow statement"), table("")}),
               (std::vector<std::string>{"Cash Flow Statement", "Sales  by  month  year ",
                                         "A title far longer than any she",
-                                        "A title far longer than any (2)", "cash flow statement (2)", "Sheet"}));
+                                        "A title far longer than any (2)",
+                                        "cash flow statement (2)", "Sheet"}));
 }
 
 TEST(PlanWorkbook, ReplacesWholeOrLeavesTheEarlierFile)
@@ -182,7 +189,8 @@ TEST(PlanWorkbook, ReplacesWholeOrLeavesTheEarlierFile)
     writeBytes(answers.string(), "[Question 1 of 16]\n");
     fs::create_symlink(answers, folder / "link.xlsx");
     for (const fs::path& target : {answers, folder / "link.xlsx"}) {
-        EXPECT_THROW(writePlanWorkbook(tables, target.string(), answers.string()), RuntimeError) << target;
+        EXPECT_THROW(writePlanWorkbook(tables, target.string(), answers.string()), RuntimeError)
+            << target;
         EXPECT_EQ(readFileBytes(answers.string()), "[Question 1 of 16]\n");
     }
 
