@@ -166,7 +166,7 @@ public:
     }
 
     // In reading order, which is also the order the formulas need: a table's formulas read
-    // only the rows of the tables before it.
+    // only its own rows and those of the tables before it.
     std::vector<PlanTable> build()
     {
         return {business(),     sales(),      marketSegments(), targetMarkets(),
