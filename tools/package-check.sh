@@ -3,7 +3,7 @@
 # the launchers, the menu entries (valid for desktop-file-validate), the icons, the plan file
 # type, the two programs and every data file of the program folder, the copyright, changelog
 # and manual pages, and the Qt libraries among its dependencies (Qt Charts among them: the plan
-# draws its charts with it). No My Plans folder is shipped. Debian's checker, lintian, finds no
+# draws its charts with it), and libxlsxwriter, which writes the plan's workbook. No My Plans folder is shipped. Debian's checker, lintian, finds no
 # error or warning but the ones about the program folder in /opt the package overrides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
