@@ -5,9 +5,9 @@
 #include "mainapp/plan_printing.h"
 #include "mainapp/window_style.h"
 
+#include "core/runtime_error.h"
 #include "plan/csv.h"
 #include "plan/workbook.h"
-#include "core/runtime_error.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -135,7 +135,8 @@ void PlanWindow::exportSpreadsheet()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
     try {
-        plan::writePlanWorkbook(content_.tables, path.toStdString(), content_.answersFile.toStdString());
+        plan::writePlanWorkbook(content_.tables, path.toStdString(),
+                                content_.answersFile.toStdString());
         tellSaved(QStringLiteral("The plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
     } catch (const core::RuntimeError& error) {
         tellFailed(QString::fromStdString(error.what()));

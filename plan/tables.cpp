@@ -57,8 +57,14 @@ std::vector<double> columnTotals(const std::vector<PlanRow>& rows, int columns)
 
 // A term reading the cell of `row` in the formula's own column (the column is set by the table
 // that places the formula); `table` names another table of the plan.
-FormulaTerm plus(int row, std::string table = {}) { return {{std::move(table), row, 0}, 1, false}; }
-FormulaTerm minus(int row, std::string table = {}) { return {{std::move(table), row, 0}, -1, false}; }
+FormulaTerm plus(int row, std::string table = {})
+{
+    return {{std::move(table), row, 0}, 1, false};
+}
+FormulaTerm minus(int row, std::string table = {})
+{
+    return {{std::move(table), row, 0}, -1, false};
+}
 
 class Table {
 public:
@@ -70,10 +76,19 @@ public:
     }
 
     void note(std::string text) { table_.note = std::move(text); }
-    void heading(std::string label) { table_.rows.push_back({Kind::Heading, std::move(label), {}, {}}); }
+    void heading(std::string label)
+    {
+        table_.rows.push_back({Kind::Heading, std::move(label), {}, {}});
+    }
     // Each returns the new row's index, which the formulas of later rows read it by.
-    int item(std::string label, std::vector<PlanCell> cells) { return add(Kind::Item, std::move(label), std::move(cells)); }
-    int total(std::string label, std::vector<PlanCell> cells) { return add(Kind::Total, std::move(label), std::move(cells)); }
+    int item(std::string label, std::vector<PlanCell> cells)
+    {
+        return add(Kind::Item, std::move(label), std::move(cells));
+    }
+    int total(std::string label, std::vector<PlanCell> cells)
+    {
+        return add(Kind::Total, std::move(label), std::move(cells));
+    }
 
     int columnCount() const { return static_cast<int>(table_.columns.size()); }
 
@@ -87,11 +102,12 @@ public:
 
     // In every column, the cell of `row` follows from the cells of the same column that the
     // terms name by their rows.
-    void sameColumn(int row, const std::vector<FormulaTerm>& terms, const std::vector<FormulaTerm>& divisor = {},
-                    bool positiveDivisor = false)
+    void sameColumn(int row, const std::vector<FormulaTerm>& terms,
+                    const std::vector<FormulaTerm>& divisor = {}, bool positiveDivisor = false)
     {
         for (int column = 0; column < columnCount(); ++column)
-            formula(row, column, {inColumn(terms, column), inColumn(divisor, column), positiveDivisor});
+            formula(row, column,
+                    {inColumn(terms, column), inColumn(divisor, column), positiveDivisor});
     }
 
     // The row's last column (Total) is the sum of its other columns, the periods.
@@ -104,7 +120,10 @@ public:
     }
 
     // The cell of `row` in `column` is the one cell `source` names.
-    void copy(int row, int column, CellReference source) { formula(row, column, {{{std::move(source), 1, false}}, {}, false}); }
+    void copy(int row, int column, CellReference source)
+    {
+        formula(row, column, {{{std::move(source), 1, false}}, {}, false});
+    }
 
     PlanTable take() { return std::move(table_); }
 
@@ -139,8 +158,8 @@ std::vector<FormulaTerm> sumOf(const std::vector<int>& rows)
 // short prepositions after the first ("Total Amount of Required Capital").
 std::string titleCase(std::string text)
 {
-    static const std::string_view minor[] = {"a", "an", "and", "as", "at", "but", "by", "for",
-                                             "in", "nor", "of", "on", "or", "the", "to"};
+    static const std::string_view minor[] = {"a",  "an",  "and", "as", "at", "but", "by", "for",
+                                             "in", "nor", "of",  "on", "or", "the", "to"};
     std::size_t start = 0;
     bool first = true;
     while (start < text.size()) {
@@ -266,7 +285,8 @@ private:
         const SalesTotals& totals = statements_.sales;
         totalCashSalesRow_ = table.total("Total Cash Sales", periodAmounts(totals.cash));
         table.sameColumn(totalCashSalesRow_, sumOf(cash));
-        const int onAccountRow = table.total("Total Sales on Account", periodAmounts(totals.onAccount));
+        const int onAccountRow =
+            table.total("Total Sales on Account", periodAmounts(totals.onAccount));
         table.sameColumn(onAccountRow, sumOf(onAccount));
         totalSalesRow_ = table.total("Total Sales", periodAmounts(totals.total));
         table.sameColumn(totalSalesRow_, sumOf({totalCashSalesRow_, onAccountRow}));
@@ -280,8 +300,10 @@ private:
         Table table("Market Segments", "market_segments.csv", labels_.years);
         std::vector<int> rows;
         for (std::size_t row = 0; row < segments.size(); ++row)
-            rows.push_back(table.item(named(segments[row].name, "5", static_cast<int>(row)), amounts(segments[row].amounts)));
-        table.sameColumn(table.total("Total Market", amounts(columnTotals(segments, plan_.years))), sumOf(rows));
+            rows.push_back(table.item(named(segments[row].name, "5", static_cast<int>(row)),
+                                      amounts(segments[row].amounts)));
+        table.sameColumn(table.total("Total Market", amounts(columnTotals(segments, plan_.years))),
+                         sumOf(rows));
         return table.take();
     }
 
@@ -328,11 +350,13 @@ private:
         Table table("Advertising", "advertising.csv", periodColumns());
         std::vector<int> rows;
         for (std::size_t row = 0; row < plan_.advertising.size(); ++row)
-            rows.push_back(periodItem(table, named(plan_.advertising[row].name, "9", static_cast<int>(row)),
-                                      plan_.advertising[row].amounts));
+            rows.push_back(
+                periodItem(table, named(plan_.advertising[row].name, "9", static_cast<int>(row)),
+                           plan_.advertising[row].amounts));
         // The cash flow's advertising of each period is this total, worked out once.
-        totalAdvertisingRow_ = table.total("Total Advertising",
-                                           periodAmounts(each(statements_.cashFlow, &CashFlowPeriod::advertising)));
+        totalAdvertisingRow_ =
+            table.total("Total Advertising",
+                        periodAmounts(each(statements_.cashFlow, &CashFlowPeriod::advertising)));
         table.sameColumn(totalAdvertisingRow_, sumOf(rows));
         return table.take();
     }
@@ -346,7 +370,8 @@ private:
             double sum = 0;
             std::vector<int> rows;
             for (std::size_t row = 0; row < items.size(); ++row) {
-                rows.push_back(table.item(named(items[row].name, stem, static_cast<int>(row)), {amountCell(items[row].amount)}));
+                rows.push_back(table.item(named(items[row].name, stem, static_cast<int>(row)),
+                                          {amountCell(items[row].amount)}));
                 sum += items[row].amount;
             }
             table.sameColumn(table.total(titled(total), {amountCell(sum)}), sumOf(rows));
@@ -360,14 +385,17 @@ private:
     // the section's rows; with `reductions`, every second row (an accumulated depreciation or
     // amortisation) reduces the section's total by its size.
     std::vector<FormulaTerm> section(Table& table, const std::vector<PlanRow>& rows,
-                                     std::initializer_list<std::string_view> stems, std::size_t rowsPerPage,
-                                     bool reductions = false) const
+                                     std::initializer_list<std::string_view> stems,
+                                     std::size_t rowsPerPage, bool reductions = false) const
     {
         std::vector<FormulaTerm> terms;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const std::string_view stem = *(stems.begin() + std::min(row / rowsPerPage, stems.size() - 1));
-            const int index = table.item(named(rows[row].name, stem, static_cast<int>(row % rowsPerPage)), amounts(rows[row].amounts));
-            terms.push_back(reductions && row % 2 == 1 ? FormulaTerm{{{}, index, 0}, -1, true} : plus(index));
+            const int index =
+                table.item(named(rows[row].name, stem, static_cast<int>(row % rowsPerPage)),
+                           amounts(rows[row].amounts));
+            terms.push_back(reductions && row % 2 == 1 ? FormulaTerm{{{}, index, 0}, -1, true}
+                                                       : plus(index));
         }
         return terms;
     }
@@ -377,7 +405,8 @@ private:
         const BalanceSheetRows& rows = plan_.balanceSheet;
         const std::vector<BalanceSheetYear>& years = statements_.balanceSheet;
         Table table("Balance Sheet", "balance_sheet.csv", labels_.years);
-        const auto total = [&](std::string label, double BalanceSheetYear::*member, const std::vector<FormulaTerm>& terms) {
+        const auto total = [&](std::string label, double BalanceSheetYear::*member,
+                               const std::vector<FormulaTerm>& terms) {
             const int row = table.total(std::move(label), amounts(each(years, member)));
             table.sameColumn(row, terms);
             return row;
@@ -391,13 +420,16 @@ private:
         table.heading(labels_.text(kOtherAssets));
         const int other = total("Total Other Assets (Net)", &BalanceSheetYear::otherAssets,
                                 section(table, rows.otherAssets, {"12c"}, 4, true));
-        total("Total Assets", &BalanceSheetYear::totalAssets, sumOf({currentAssetsRow_, fixed, other}));
+        total("Total Assets", &BalanceSheetYear::totalAssets,
+              sumOf({currentAssetsRow_, fixed, other}));
         table.heading(labels_.text(kCurrentLiabilities));
         liabilitiesRow_ = total("Total Liabilities", &BalanceSheetYear::liabilities,
                                 section(table, rows.liabilities, {"13"}, 6));
         table.heading(labels_.text(kEquityItems));
-        const int equity = total("Total Equity", &BalanceSheetYear::equity, section(table, rows.equity, {"14"}, 3));
-        total("Total Liabilities and Equity", &BalanceSheetYear::liabilitiesAndEquity, sumOf({liabilitiesRow_, equity}));
+        const int equity = total("Total Equity", &BalanceSheetYear::equity,
+                                 section(table, rows.equity, {"14"}, 3));
+        total("Total Liabilities and Equity", &BalanceSheetYear::liabilitiesAndEquity,
+              sumOf({liabilitiesRow_, equity}));
         std::vector<PlanCell> balances;
         for (const BalanceSheetYear& year : years)
             balances.push_back(textCell(year.balances ? "Yes" : "No"));
@@ -420,18 +452,23 @@ private:
                 cells.push_back(amountCell(periods.empty() ? 0 : periods[period].*member));
             return cells;
         };
-        const int beginning = table.total(titled(kBeginningCash), yearOf(&CashFlowPeriod::beginningCash, 0));
+        const int beginning =
+            table.total(titled(kBeginningCash), yearOf(&CashFlowPeriod::beginningCash, 0));
         table.heading(labels_.text(kReceipts));
-        const int cashSales = periodItem(table, titled(kCashSalesReceipt), figures(&CashFlowPeriod::cashSales));
+        const int cashSales =
+            periodItem(table, titled(kCashSalesReceipt), figures(&CashFlowPeriod::cashSales));
         std::vector<int> receipts{cashSales};
         for (int column = 0; column < static_cast<int>(labels_.periods.size()); ++column)
             table.copy(cashSales, column, {"sales.csv", totalCashSalesRow_, column});
         for (std::size_t row = 0; row < rows.receipts.size(); ++row)
-            receipts.push_back(periodItem(table, named(rows.receipts[row].name, "15", static_cast<int>(row) + 1),
-                                          rows.receipts[row].amounts));
-        const int interestEarned = periodItem(table, labels_.row("15d", 1), rows.interestEarned.amounts);
+            receipts.push_back(
+                periodItem(table, named(rows.receipts[row].name, "15", static_cast<int>(row) + 1),
+                           rows.receipts[row].amounts));
+        const int interestEarned =
+            periodItem(table, labels_.row("15d", 1), rows.interestEarned.amounts);
         receipts.push_back(interestEarned);
-        const int totalReceipts = table.total("Total Receipts", periodAmounts(figures(&CashFlowPeriod::receipts)));
+        const int totalReceipts =
+            table.total("Total Receipts", periodAmounts(figures(&CashFlowPeriod::receipts)));
         table.sameColumn(totalReceipts, sumOf(receipts));
         table.heading(labels_.text(kDisbursements));
         // Questions 15a to 15c, then Question 16's income taxes.
@@ -440,21 +477,26 @@ private:
         std::size_t row = 0;
         for (const auto& [stem, count] : pages)
             for (int pageRow = 0; pageRow < count && row < rows.disbursements.size(); ++pageRow, ++row)
-                disbursements.push_back(periodItem(table, named(rows.disbursements[row].name, stem, pageRow),
-                                                   rows.disbursements[row].amounts));
-        const int advertising = periodItem(table, titled(kAdvertising), figures(&CashFlowPeriod::advertising));
+                disbursements.push_back(
+                    periodItem(table, named(rows.disbursements[row].name, stem, pageRow),
+                               rows.disbursements[row].amounts));
+        const int advertising =
+            periodItem(table, titled(kAdvertising), figures(&CashFlowPeriod::advertising));
         for (int column = 0; column < static_cast<int>(labels_.periods.size()); ++column)
             table.copy(advertising, column, {"advertising.csv", totalAdvertisingRow_, column});
         disbursements.push_back(advertising);
-        const int interestPaid = periodItem(table, labels_.row("15d", 0), rows.interestPaid.amounts);
+        const int interestPaid =
+            periodItem(table, labels_.row("15d", 0), rows.interestPaid.amounts);
         disbursements.push_back(interestPaid);
-        const int totalDisbursements
-            = table.total("Total Disbursements", periodAmounts(figures(&CashFlowPeriod::disbursements)));
+        const int totalDisbursements = table.total(
+            "Total Disbursements", periodAmounts(figures(&CashFlowPeriod::disbursements)));
         table.sameColumn(totalDisbursements, sumOf(disbursements));
-        const int net = table.total("Net Cash Flow", periodAmounts(figures(&CashFlowPeriod::netCashFlow)));
+        const int net =
+            table.total("Net Cash Flow", periodAmounts(figures(&CashFlowPeriod::netCashFlow)));
         table.sameColumn(net, {plus(totalReceipts), minus(totalDisbursements)});
-        endingCashRow_ = table.total("Ending Cash Balance",
-                                     yearOf(&CashFlowPeriod::endingCash, periods.empty() ? 0 : periods.size() - 1));
+        endingCashRow_ = table.total(
+            "Ending Cash Balance",
+            yearOf(&CashFlowPeriod::endingCash, periods.empty() ? 0 : periods.size() - 1));
         table.sameColumn(endingCashRow_, {plus(beginning), plus(net)});
         for (int column = 1; column < static_cast<int>(labels_.periods.size()); ++column)
             table.copy(beginning, column, {{}, endingCashRow_, column - 1});
@@ -502,7 +544,8 @@ private:
         };
         const int sales = table.item("Sales", figures(&Period::sales));
         readFrom(sales, {plus(totalSalesRow_, "sales.csv")});
-        const int beginning = table.item("Beginning Inventory", figures(&Period::beginningInventory));
+        const int beginning =
+            table.item("Beginning Inventory", figures(&Period::beginningInventory));
         const int purchases = table.item("Purchases", figures(&Period::purchases));
         if (purchasesRow_ >= 0)
             readFrom(purchases, {plus(purchasesRow_, "cash_flow.csv")});
@@ -529,10 +572,13 @@ private:
         const int expenses = table.item("Operating Expenses", figures(&Period::operatingExpenses));
         if (statement.year)
             table.periodSum(expenses);
-        const int operatingProfit = table.total("Operating Profit", figures(&Period::operatingProfit));
+        const int operatingProfit =
+            table.total("Operating Profit", figures(&Period::operatingProfit));
         table.sameColumn(operatingProfit, {plus(grossProfit), minus(expenses)});
         const int interest = table.item("Net Interest", figures(&Period::netInterest));
-        readFrom(interest, {plus(interestPaidRow_, "cash_flow.csv"), minus(interestEarnedRow_, "cash_flow.csv")});
+        readFrom(
+            interest,
+            {plus(interestPaidRow_, "cash_flow.csv"), minus(interestEarnedRow_, "cash_flow.csv")});
         const int beforeTax = table.total("Profit Before Tax", figures(&Period::profitBeforeTax));
         table.sameColumn(beforeTax, {plus(operatingProfit), minus(interest)});
         const int taxes = table.item("Income Taxes", figures(&Period::incomeTaxes));
@@ -540,7 +586,8 @@ private:
             readFrom(taxes, {plus(incomeTaxesRow_, "cash_flow.csv")});
         else if (statement.year)
             table.periodSum(taxes);
-        table.sameColumn(table.total("Net Profit", figures(&Period::netProfit)), {plus(beforeTax), minus(taxes)});
+        table.sameColumn(table.total("Net Profit", figures(&Period::netProfit)),
+                         {plus(beforeTax), minus(taxes)});
         grossProfitRow_ = grossProfit;
         salesRow_ = sales;
         std::string note =
@@ -581,10 +628,12 @@ private:
         Table table("Ratios by Period", "ratios_by_period.csv", labels_.periods);
         // Ending cash over the period's disbursements counted by month.
         const double monthsPerPeriod = plan_.business.isNew ? 1 : 12;
-        table.sameColumn(table.item("Months of Cash on Hand", optionalCells(PlanCell::Kind::Ratio, ratios.monthsOfCash)),
+        table.sameColumn(table.item("Months of Cash on Hand",
+                                    optionalCells(PlanCell::Kind::Ratio, ratios.monthsOfCash)),
                          {{{"cash_flow.csv", endingCashRow_, 0}, monthsPerPeriod, false}},
                          {plus(totalDisbursementsRow_, "cash_flow.csv")}, true);
-        const int margin = table.item("Gross Margin", optionalCells(PlanCell::Kind::Percent, ratios.grossMargin));
+        const int margin =
+            table.item("Gross Margin", optionalCells(PlanCell::Kind::Percent, ratios.grossMargin));
         // Without the inventory page no margin is shown.
         if (plan_.cashFlow.hasInventory)
             table.sameColumn(margin, {plus(grossProfitRow_, "income_statement.csv")},
@@ -595,9 +644,11 @@ private:
     PlanTable ratiosByYear() const
     {
         Table table("Ratios by Year", "ratios_by_year.csv", labels_.years);
-        table.sameColumn(table.item("Current Ratio", optionalCells(PlanCell::Kind::Ratio, statements_.ratios.currentRatio)),
-                         {plus(currentAssetsRow_, "balance_sheet.csv")}, {plus(liabilitiesRow_, "balance_sheet.csv")},
-                         true);
+        table.sameColumn(
+            table.item("Current Ratio",
+                       optionalCells(PlanCell::Kind::Ratio, statements_.ratios.currentRatio)),
+            {plus(currentAssetsRow_, "balance_sheet.csv")},
+            {plus(liabilitiesRow_, "balance_sheet.csv")}, true);
         return table.take();
     }
 
@@ -605,19 +656,19 @@ private:
     const PlanStatements& statements_;
     const PlanLabels& labels_;
     // Rows that the formulas of later tables read, found while the tables are built in order.
-    int totalCashSalesRow_ = 0;      // sales.csv
-    int totalSalesRow_ = 0;          // sales.csv
-    int totalAdvertisingRow_ = 0;    // advertising.csv
-    int currentAssetsRow_ = 0;       // balance_sheet.csv
-    int liabilitiesRow_ = 0;         // balance_sheet.csv
-    int purchasesRow_ = -1;          // cash_flow.csv; -1 when the form gives no such row
-    int incomeTaxesRow_ = -1;        // cash_flow.csv; -1 when the form gives no such row
-    int interestPaidRow_ = 0;        // cash_flow.csv
-    int interestEarnedRow_ = 0;      // cash_flow.csv
-    int totalDisbursementsRow_ = 0;  // cash_flow.csv
-    int endingCashRow_ = 0;          // cash_flow.csv
-    int salesRow_ = 0;               // income_statement.csv
-    int grossProfitRow_ = 0;         // income_statement.csv
+    int totalCashSalesRow_ = 0;     // sales.csv
+    int totalSalesRow_ = 0;         // sales.csv
+    int totalAdvertisingRow_ = 0;   // advertising.csv
+    int currentAssetsRow_ = 0;      // balance_sheet.csv
+    int liabilitiesRow_ = 0;        // balance_sheet.csv
+    int purchasesRow_ = -1;         // cash_flow.csv; -1 when the form gives no such row
+    int incomeTaxesRow_ = -1;       // cash_flow.csv; -1 when the form gives no such row
+    int interestPaidRow_ = 0;       // cash_flow.csv
+    int interestEarnedRow_ = 0;     // cash_flow.csv
+    int totalDisbursementsRow_ = 0; // cash_flow.csv
+    int endingCashRow_ = 0;         // cash_flow.csv
+    int salesRow_ = 0;              // income_statement.csv
+    int grossProfitRow_ = 0;        // income_statement.csv
 };
 
 } // namespace

@@ -93,13 +93,13 @@ struct PlanTable {
 // business, whose periods are the months of one year.
 //
 // Every worked-out cell carries its formula (PlanTableRow::formulas), reading only its own table
-// and the tables before it: a total or subtotal is the sum of the rows above it in its column (the balance
-// sheet's accumulated depreciation and amortisation subtracted by their size); a Total column
-// is the sum of the row's periods, but for the cash flow's beginning cash (the first month's)
-// and ending cash (the last month's) and the income statement's beginning and ending inventory
-// (the same); a period's beginning cash and beginning inventory are the previous column's ending
-// cash and ending inventory; net cash flow is receipts less disbursements, ending cash beginning
-// cash plus net cash flow; the cash flow's cash sales and advertising, and the income
+// and the tables before it: a total or subtotal is the sum of the rows above it in its column (the
+// balance sheet's accumulated depreciation and amortisation subtracted by their size); a Total
+// column is the sum of the row's periods, but for the cash flow's beginning cash (the first
+// month's) and ending cash (the last month's) and the income statement's beginning and ending
+// inventory (the same); a period's beginning cash and beginning inventory are the previous column's
+// ending cash and ending inventory; net cash flow is receipts less disbursements, ending cash
+// beginning cash plus net cash flow; the cash flow's cash sales and advertising, and the income
 // statement's sales, purchases, net interest and income taxes read the rows they come from in
 // the tables before; cost of goods sold, gross profit, operating profit, profit before tax and
 // net profit add and subtract the rows above; gross margin, months of cash on hand and the
