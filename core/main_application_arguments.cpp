@@ -3,6 +3,8 @@
 #include "core/ascii_text.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace core {
 
@@ -45,8 +47,15 @@ MainApplicationCommandLine parseMainApplicationCommandLine(const std::vector<std
         line.command = MainApplicationCommand::ShowHelp;
         return line;
     }
-    if (first == "--csv" || first == "--pdf") {
-        line.command = first == "--csv" ? MainApplicationCommand::WriteCsv : MainApplicationCommand::WritePdf;
+    static const std::pair<std::string_view, MainApplicationCommand> scriptCommands[] = {
+        {"--csv", MainApplicationCommand::WriteCsv},
+        {"--pdf", MainApplicationCommand::WritePdf},
+        {"--xlsx", MainApplicationCommand::WriteXlsx},
+    };
+    const auto script = std::find_if(std::begin(scriptCommands), std::end(scriptCommands),
+                                     [&first](const auto& command) { return command.first == first; });
+    if (script != std::end(scriptCommands)) {
+        line.command = script->second;
         line.understood = args.size() == 3;
         if (line.understood) {
             line.output = args[1];

@@ -37,6 +37,7 @@ enum class MainApplicationCommand {
     ShowHelp,    // "--help", whatever follows: the usage and the exit statuses
     WriteCsv,    // "--csv FOLDER ANSWERS_FILE": the plan's tables as CSV files into FOLDER
     WritePdf,    // "--pdf PDF_FILE ANSWERS_FILE": the plan as a PDF file
+    WriteXlsx,   // "--xlsx FILE ANSWERS_FILE": the plan as a spreadsheet workbook
 };
 
 // The whole command line read: which command, and whether its arguments fit it.
@@ -44,8 +45,8 @@ struct MainApplicationCommandLine {
     MainApplicationCommand command = MainApplicationCommand::ShowWindow;  // what the first argument asks for
     bool understood = true;          // false when the arguments do not fit the command; its usage tells how
     MainApplicationRequest window;   // ShowWindow: the switch and the file of the window to show
-    std::string output;              // WriteCsv: the folder of the CSV files; WritePdf: the PDF file
-    std::string answersFile;         // WriteCsv and WritePdf: the answers file the plan is read from
+    std::string output;              // WriteCsv: the folder of the CSV files; WritePdf, WriteXlsx: the file
+    std::string answersFile;         // WriteCsv, WritePdf, WriteXlsx: the answers file the plan is read from
 };
 
 // Reads the arguments after the program name. A script command takes exactly its two

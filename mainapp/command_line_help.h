@@ -11,7 +11,8 @@ namespace mainapp {
 // the command line for anything else.
 std::string usageText(core::MainApplicationCommand command);
 
-// The usage, what each form does, and the exit statuses of --pdf and --csv (exit_status.h).
+// The usage, what each form does, and the exit statuses of --pdf, --csv and --xlsx
+// (exit_status.h).
 std::string helpText();
 
 } // namespace mainapp

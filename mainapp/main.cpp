@@ -3,7 +3,8 @@
 // (or without any argument) the main window that starts the Q&A Wizard and opens the plans of
 // the plans folder. A plain FILE (a plan opened from the file manager) is shown as a plan when
 // it is an answers form, and offered to the wizard when it is a kept session. "--csv FOLDER
-// FILE" and "--pdf PDF_FILE FILE" write the plan as CSV files or as a PDF without a window;
+// FILE", "--pdf PDF_FILE FILE" and "--xlsx XLSX_FILE FILE" write the plan as CSV files, a PDF
+// or a workbook without a window;
 // "--help" says how, with the exit statuses.
 #include "mainapp/application_title.h"
 #include "mainapp/command_line_help.h"
@@ -13,6 +14,7 @@
 #include "mainapp/home_window.h"
 #include "mainapp/open_plan.h"
 #include "mainapp/pdf_command.h"
+#include "mainapp/xlsx_command.h"
 
 #include "core/display_check.h"
 #include "core/main_application_arguments.h"
@@ -72,6 +74,8 @@ int main(int argc, char* argv[])
         return 0;
     case MainApplicationCommand::WriteCsv:
         return mainapp::runCsvCommand(commandLine.output, commandLine.answersFile);
+    case MainApplicationCommand::WriteXlsx:
+        return mainapp::runXlsxCommand(commandLine.output, commandLine.answersFile);
     case MainApplicationCommand::WritePdf:
         prepareForScript();
         break;

@@ -247,7 +247,7 @@ std::unique_ptr<QChart> breakEvenChart(const plan::PlanStatements& statements, b
     std::vector<QLineSeries*> levels;
     const auto addLevel = [&](double level, double from, double to) {
         auto* line = new QLineSeries;
-        line->setName(newBusiness ? QStringLiteral("Break-Even Sales per Month: %1").arg(dollars(level))
+        line->setName(newBusiness ? QStringLiteral("Monthly Break-Even Sales: %1").arg(dollars(level))
                                   : QStringLiteral("Break-Even Sales"));
         line->setPen(QPen(QColor::fromString(windowstyle::warningInk()), 2.5, Qt::DashLine));
         line->append(from, level);

@@ -5,8 +5,9 @@
 #include "mainapp/plan_printing.h"
 #include "mainapp/window_style.h"
 
-#include "plan/csv.h"
 #include "core/runtime_error.h"
+#include "plan/csv.h"
+#include "plan/workbook.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -62,9 +63,11 @@ void PlanWindow::buildMenus()
     QAction* pdf = file->addAction(QStringLiteral("Export as &PDF..."), this, &PlanWindow::exportPdf);
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     QAction* csv = file->addAction(QStringLiteral("Export as &CSV..."), this, &PlanWindow::exportCsv);
+    QAction* spreadsheet = file->addAction(QStringLiteral("Export as &spreadsheet..."), this,
+                                           &PlanWindow::exportSpreadsheet);
     QAction* print = file->addAction(QStringLiteral("P&rint..."), this, &PlanWindow::print);
     print->setShortcut(QKeySequence::Print);
-    for (QAction* action : {pdf, csv, print})
+    for (QAction* action : {pdf, csv, spreadsheet, print})
         action->setEnabled(hasPlan);
     file->addSeparator();
     if (tabs_) {
@@ -123,6 +126,24 @@ void PlanWindow::exportCsv()
         const auto written = plan::writePlanCsvFiles(content_.tables, folder.toStdString(),
                                                     content_.answersFile.toStdString());
         tellSaved(QStringLiteral("%1 CSV files were saved in %2.").arg(written.size()).arg(QDir::toNativeSeparators(folder)));
+    } catch (const core::RuntimeError& error) {
+        tellFailed(QString::fromStdString(error.what()));
+    }
+}
+
+void PlanWindow::exportSpreadsheet()
+{
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export as spreadsheet"),
+                                                suggestedPath(QStringLiteral(".xlsx")),
+                                                QStringLiteral("Spreadsheet workbooks (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xlsx");
+    try {
+        plan::writePlanWorkbook(content_.tables, path.toStdString(),
+                                content_.answersFile.toStdString());
+        tellSaved(QStringLiteral("The plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
     } catch (const core::RuntimeError& error) {
         tellFailed(QString::fromStdString(error.what()));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The window that shows a finished business plan: the plan document with its statements and
 // charts on one tab, the charts to look at closely on another (View menu, Ctrl+1 and Ctrl+2),
-// and the File menu that prints the plan or exports it as PDF or CSV.
+// and the File menu that prints the plan or exports it as PDF, CSV or a spreadsheet workbook.
 #include "mainapp/plan_content.h"
 
 #include <QMainWindow>
@@ -24,6 +24,7 @@ private:
     void buildMenus();
     void exportPdf();
     void exportCsv();
+    void exportSpreadsheet();
     void print();
     // Where an export is offered first: beside the answers file, named after it.
     QString suggestedPath(const QString& suffix) const;

@@ -6,7 +6,7 @@ set -euo pipefail
 # Qt Charts' CMake files need Qt OpenGL's, which its -dev package does not pull in.
 packages=(cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev googletest clang
           libclang-rt-dev fonts-dejavu-core xvfb xauth dpkg-dev file desktop-file-utils poppler-utils
-          lintian)
+          lintian libxlsxwriter-dev python3-openpyxl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

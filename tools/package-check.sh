@@ -3,7 +3,7 @@
 # the launchers, the menu entries (valid for desktop-file-validate), the icons, the plan file
 # type, the two programs and every data file of the program folder, the copyright, changelog
 # and manual pages, and the Qt libraries among its dependencies (Qt Charts among them: the plan
-# draws its charts with it). No My Plans folder is shipped. Debian's checker, lintian, finds no
+# draws its charts with it), and libxlsxwriter, which writes the plan's workbook. No My Plans folder is shipped. Debian's checker, lintian, finds no
 # error or warning but the ones about the program folder in /opt the package overrides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,7 +46,7 @@ if grep -qiF -- "$folder/My Plans" <<<"$listing"; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libxlsxwriter4; do
   grep -q "$library" <<<"$depends" || { echo "the package does not depend on $library: $depends" >&2; exit 1; }
 done
 

@@ -69,13 +69,14 @@ TEST(MainApplication, CommandsOfTheWholeCommandLine)
         std::vector<std::string> args;
         Command command;
         bool understood;
-        std::string output;       // WriteCsv, WritePdf
-        std::string answersFile;  // WriteCsv, WritePdf
+        std::string output;       // WriteCsv, WritePdf, WriteXlsx
+        std::string answersFile;  // WriteCsv, WritePdf, WriteXlsx
     } cases[] = {
         {{"--help"}, Command::ShowHelp, true, "", ""},
         {{"--help", "-q", "/p/a.QAW"}, Command::ShowHelp, true, "", ""},  // what follows is not read
         {{"--csv", "out", kSpacedSession}, Command::WriteCsv, true, "out", kSpacedSession},
         {{"--pdf", "/p/plan.pdf", "/p/a.QAW"}, Command::WritePdf, true, "/p/plan.pdf", "/p/a.QAW"},
+        {{"--xlsx", "/p/plan.xlsx", kSpacedSession}, Command::WriteXlsx, true, "/p/plan.xlsx", kSpacedSession},
         // Paths that look like switches are still the command's paths.
         {{"--pdf", "--help", "-q"}, Command::WritePdf, true, "--help", "-q"},
         {{"--csv", "", ""}, Command::WriteCsv, true, "", ""},
@@ -84,9 +85,12 @@ TEST(MainApplication, CommandsOfTheWholeCommandLine)
         {{"--csv", "out"}, Command::WriteCsv, false, "", ""},
         {{"--pdf", "/p/plan.pdf"}, Command::WritePdf, false, "", ""},
         {{"--pdf", "/p/My", "Plans/plan.pdf", "/p/a.QAW"}, Command::WritePdf, false, "", ""},
+        {{"--xlsx", "/p/plan.xlsx"}, Command::WriteXlsx, false, "", ""},
+        {{"--xlsx", "/p/My", "Plans/plan.xlsx", "/p/a.QAW"}, Command::WriteXlsx, false, "", ""},
         // The long commands keep their case; in another case they are unknown switches.
         {{"--HELP"}, Command::ShowWindow, false, "", ""},
         {{"--Csv", "out", "/p/a.QAW"}, Command::ShowWindow, false, "", ""},
+        {{"--XLSX", "/p/plan.xlsx", "/p/a.QAW"}, Command::ShowWindow, false, "", ""},
         {{"-x"}, Command::ShowWindow, false, "", ""},
         {{""}, Command::ShowWindow, false, "", ""},
         {{}, Command::ShowWindow, true, "", ""},

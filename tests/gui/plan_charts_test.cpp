@@ -265,7 +265,7 @@ TEST(PlanCharts, BreakEvenSetsEachPeriodsSalesAgainstItsLevel)
     EXPECT_EQ(sales(months.get()), (QList<qreal>{400, 900, 700}));
     ASSERT_EQ(levels(months.get()).size(), 1);
     EXPECT_EQ(levels(months.get())[0]->points(), (QList<QPointF>{{-0.5, 540}, {2.5, 540}}));
-    EXPECT_EQ(levels(months.get())[0]->name(), "Break-Even Sales per Month: $540");
+    EXPECT_EQ(levels(months.get())[0]->name(), "Monthly Break-Even Sales: $540");
     auto* dollars = axis<QCategoryAxis>(months.get(), Qt::Vertical);
     ASSERT_NE(dollars, nullptr);
     EXPECT_GE(dollars->max(), 900);

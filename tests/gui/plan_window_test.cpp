@@ -170,6 +170,28 @@ TEST_F(PlanWindowTest, ExportsEveryStatementAsCsvIntoTheChosenFolder)
     EXPECT_TRUE(window.statusBar()->currentMessage().contains("statements"));
 }
 
+TEST_F(PlanWindowTest, ExportsTheSpreadsheetNamedAfterTheAnswersFileWithTheKeyboard)
+{
+    mainapp::PlanWindow window(examplePlan());
+    window.show();
+    const QString workbook = folder_.filePath("Harbor Street.xlsx");
+    QString suggested;
+    answerNextModal([&suggested](QWidget* dialog) {
+        auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(box, nullptr);
+        suggested = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    pickFromFileMenu(window, 's');
+
+    EXPECT_EQ(suggested, "Harbor Street.xlsx");
+    ASSERT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(testfiles::readBytes(workbook.toStdString()).substr(0, 2), "PK");
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "The plan was saved as " + QDir::toNativeSeparators(workbook) + ".");
+}
+
 // The File menu's exports never write over the answers file the window shows: the window says
 // so, naming both, and the answers file stays as it was.
 TEST_F(PlanWindowTest, AnExportNeverWritesOverTheAnswersFile)
@@ -183,6 +205,8 @@ TEST_F(PlanWindowTest, AnExportNeverWritesOverTheAnswersFile)
     } cases[] = {
         {"a PDF given the answers file's name (replace it? Yes)", 'p', "Harbor Street.QAW", {Qt::Key_Y, Qt::Key_Return},
          "Harbor Street.QAW"},
+        {"a workbook given the answers file's name (replace it? Yes)", 's', "Harbor Street.QAW",
+         {Qt::Key_Y, Qt::Key_Return}, "Harbor Street.QAW"},
         {"CSV files into a folder where a table's name is a hard link of the answers file", 'c', "statements",
          {Qt::Key_Return}, "statements/cash_flow.csv"},
     };

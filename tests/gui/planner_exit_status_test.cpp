@@ -19,6 +19,7 @@ TEST(PlannerExitStatus, TellsACleanPlanFromOneWithProblemsFromNothingWrittenFrom
     const QString missing = QString::fromStdString((folder / "missing.QAW").string());
     const QString pdf = QString::fromStdString((folder / "plan.pdf").string());
     const QString csv = QString::fromStdString((folder / "csv").string());
+    const QString xlsx = QString::fromStdString((folder / "plan.xlsx").string());
 
     const struct {
         const char* what;
@@ -30,6 +31,11 @@ TEST(PlannerExitStatus, TellsACleanPlanFromOneWithProblemsFromNothingWrittenFrom
         {"a clean plan as CSV", {"--csv", csv, clean}, 0, nullptr},
         {"a plan with problems as PDF", {"--pdf", pdf, damaged}, 3, "warning: "},
         {"a plan with problems as CSV", {"--csv", csv, damaged}, 3, "warning: "},
+        {"a clean plan as a workbook", {"--xlsx", xlsx, clean}, 0, nullptr},
+        {"a plan with problems as a workbook", {"--xlsx", xlsx, damaged}, 3, "warning: "},
+        {"an answers file that cannot be read, as a workbook", {"--xlsx", xlsx, missing}, 1, "it does not exist"},
+        {"--xlsx with one argument too many", {"--xlsx", xlsx, clean, clean}, 2,
+         "Usage: QUORVAPP.EXE --xlsx FILE ANSWERS_FILE"},
         {"an answers file that cannot be read, as PDF", {"--pdf", pdf, missing}, 1, "it does not exist"},
         {"an answers file that cannot be read, as CSV", {"--csv", csv, missing}, 1, "it does not exist"},
         {"--pdf without the answers file", {"--pdf", pdf}, 2, "Usage: QUORVAPP.EXE --pdf PDF_FILE ANSWERS_FILE"},
@@ -55,6 +61,8 @@ TEST(PlannerExitStatus, HelpGivesTheUsageAndEveryStatus)
     ASSERT_EQ(run.exitCode, 0);
     for (const char* line : {"Usage: QUORVAPP.EXE -q ANSWERS_FILE | QUORVAPP.EXE -ns [SESSION_FILE] | QUORVAPP.EXE PLAN_FILE\n",
                              "       QUORVAPP.EXE --csv FOLDER ANSWERS_FILE | QUORVAPP.EXE --pdf PDF_FILE ANSWERS_FILE\n",
+                             "       QUORVAPP.EXE --xlsx FILE ANSWERS_FILE\n",
+                             "\nExit status of --pdf, --csv and --xlsx:\n",
                              "\n  0  the plan was written; the answers file was read without a problem\n",
                              "\n  3  the plan was written; what the answers file could not give is listed on standard error\n",
                              "\n  1  nothing was written: ", "\n  2  the command line was not understood\n"})

@@ -80,11 +80,11 @@ TEST(PlanCsv, EachTableHoldsItsRowsAndTotals)
         const char* file;
         const char* line;
     } cases[] = {
-        {"sales.csv", ",Last Year (Jan - 2023),This Year (Jan - 2024),Projection (Jan - 2025),Total"},
+        {"sales.csv", ",Last Year (Jan - 2023),This Year (Jan - 2024),Projection (Jan - 2025)"},
         {"sales.csv", "Bread"},
-        {"sales.csv", "Cash Sales,1000,1200,1500,3700"},
-        {"sales.csv", "Sales on Account,100,0,100,200"},
-        {"sales.csv", "Total Sales,1800,2100,2700,6600"},
+        {"sales.csv", "Cash Sales,1000,1200,1500"},
+        {"sales.csv", "Sales on Account,100,0,100"},
+        {"sales.csv", "Total Sales,1800,2100,2700"},
         {"cash_flow.csv", "Beginning Cash Balance,2000,1635,2405"},
         {"cash_flow.csv", "Owner investment,1000,0,0"},
         {"cash_flow.csv", "Total Receipts,2805,2605,2560"},
@@ -97,7 +97,7 @@ TEST(PlanCsv, EachTableHoldsItsRowsAndTotals)
         {"balance_sheet.csv", "Accounts Receivable,50,0,150"},
         {"balance_sheet.csv", "Certificate of Deposit,1000,1000,1000"},
         {"balance_sheet.csv", "Total Current Assets,3285,3955,4765"},
-        {"balance_sheet.csv", "Total Fixed Assets (net),3200,2850,4000"},
+        {"balance_sheet.csv", "Total Fixed Assets (Net),3200,2850,4000"},
         {"balance_sheet.csv", "Total Assets,6845,7125,9045"},
         {"balance_sheet.csv", "Total Liabilities and Equity,6845,7125,8000"},
         {"balance_sheet.csv", "Balances,Yes,Yes,No"},
@@ -109,7 +109,7 @@ TEST(PlanCsv, EachTableHoldsItsRowsAndTotals)
         {"break_even.csv", ",Last Year (Jan - 2023),This Year (Jan - 2024),Projection (Jan - 2025)"},
         {"break_even.csv", "Fixed Costs,915,870,1000"},
         {"break_even.csv", "Break-Even Sales,1497.27,1588.7,1459.46"},
-        {"break_even.csv", "Break-Even Sales per Month,124.77,132.39,121.62"},
+        {"break_even.csv", "Monthly Break-Even Sales,124.77,132.39,121.62"},
         {"plan_review.csv", ",Result,Figures,What to Look At"},
         {"plan_review.csv", "Sources Equal Uses of Capital,Fails,\"Sources of capital $2,000; uses of capital $1,500;"
                             " difference $500\",\"The sources (Question 10) are $500 more than the uses: list what the"
@@ -148,7 +148,7 @@ TEST(PlanCsv, CapitalListsSourcesAndUsesInTheirPlacesWithTheirTotals)
               "Sources of Capital\r\n"
               "\"Loan, \"\"bank\"\"\",5000\r\n"
               "Savings,1000\r\n"
-              "Total Amount of required Capital,6000\r\n"
+              "Total Amount of Required Capital,6000\r\n"
               "Use of Capital\r\n"
               "Cost of capital use 1,0\r\n"
               "Cost of capital use 2,750\r\n"

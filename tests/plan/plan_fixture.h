@@ -208,3 +208,51 @@ inline constexpr std::string_view kCornerCafe =
     // Income taxes and both depreciations in March.
     "[Question 16 of 16]\n"
     "[FIELD16.10]\t=$100\n[FIELD16.11]\t=$150\n[FIELD16.12]\t=$50\n";
+
+// A new flower stall, one product, figures in its first four months only, its income statement
+// worked out by hand in income_statement_test.cpp. The owner named the loan payment row
+// "Purchases": rows count by their place on the page, never by their name.
+inline constexpr std::string_view kFlowerStall =
+    "[Question 1 of 16]\n"
+    "[FIELD1.1]=Retail\n"
+    "[FIELD1.2]=New Business\n"
+    "[FIELD1.6]=2025\n"
+    "[Question 3 of 16]\n"
+    "[FIELD3.1]=1\n"
+    "[FIELD3.2]=1\n"
+    "[FIELD3.3]=1\n"
+    "[Question 3a of 16]\n"
+    "[FIELD3a.x]=1\n"
+    // Cash sales and sales on account of each month.
+    "[Question 4 of 16]\n"
+    "[FIELD4.1]\t=Roses\n"
+    "[FIELD4.3]\t=$1,000\n[FIELD4.4]\t=$200\n[FIELD4.7]\t=$1,100\n[FIELD4.8]\t=$300\n[FIELD4.11]\t=$900\n"
+    "[Question 9 of 16]\n"
+    "[FIELD9.1]\t=Radio\n"
+    "[FIELD9.7]\t=$50\n[FIELD9.13]\t=$50\n[FIELD9.25]\t=$20\n"
+    // Purchases, capital equipment, leasehold improvements, insurance.
+    "[Question 15a of 16]\n"
+    "[FIELD15a.7]\t=$600\n[FIELD15a.8]\t=$2,000\n[FIELD15a.9]\t=$1,500\n[FIELD15a.12]\t=$100\n"
+    "[FIELD15a.13]\t=$500\n[FIELD15a.18]\t=$100\n"
+    "[FIELD15a.19]\t=$300\n[FIELD15a.24]\t=$100\n"
+    // Rent, and taxes (federal, sales, state) in the first month.
+    "[Question 15b of 16]\n"
+    "[FIELD15b.10]\t=$400\n[FIELD15b.14]\t=$30\n[FIELD15b.17]\t=$400\n[FIELD15b.24]\t=$400\n"
+    // Wages and the loan payment (principal).
+    "[Question 15c of 16]\n"
+    "[FIELD15c.7]\t=Purchases\n"
+    "[FIELD15c.11]\t=$300\n[FIELD15c.14]\t=$250\n"
+    "[FIELD15c.18]\t=$300\n[FIELD15c.21]\t=$250\n"
+    "[FIELD15c.25]\t=$300\n[FIELD15c.28]\t=$250\n"
+    // Interest paid and earned.
+    "[Question 15d of 16]\n"
+    "[FIELD15d.1]\t=$40\n[FIELD15d.2]\t=$10\n[FIELD15d.3]\t=$40\n[FIELD15d.5]\t=$40\n[FIELD15d.6]\t=$5\n"
+    // Beginning inventory, then the end inventory of each month: none left after the third.
+    "[Question 15e of 16]\n"
+    "[FIELD15e.1]\t=$400\n[FIELD15e.2]\t=$500\n[FIELD15e.3]\t=$450\n[FIELD15e.4]\t=$350\n"
+    // Income taxes (a credit in the third month) and both depreciations.
+    "[Question 16 of 16]\n"
+    "[FIELD16.4]\t=$20\n[FIELD16.5]\t=$30\n[FIELD16.6]\t=$25\n"
+    "[FIELD16.7]\t=$25\n[FIELD16.8]\t=$30\n[FIELD16.9]\t=$25\n"
+    "[FIELD16.10]\t=-$10\n[FIELD16.11]\t=$30\n[FIELD16.12]\t=$25\n"
+    "[FIELD16.14]\t=$30\n";

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
 #include <ostream>
 
 using namespace core;
@@ -89,12 +92,12 @@ TEST(PlanTables, TotalsPeriodByPeriodAsWorkedOutByHand)
         const char* label;
         std::vector<PlanCell> cells;
     } cases[] = {
-        {"sales.csv", "Total Cash Sales", amounts({1500, 1800, 2200, 5500})},
-        {"sales.csv", "Total Sales on Account", amounts({300, 300, 500, 1100})},
-        {"sales.csv", "Total Sales", amounts({1800, 2100, 2700, 6600})},
-        {"market_segments.csv", "Total Sales", amounts({1800, 2100, 2700})},
-        {"advertising.csv", "Total Advertising", amounts({100, 150, 200, 450})},
-        {"capital.csv", "Total Amount of required Capital", amounts({2000})},
+        {"sales.csv", "Total Cash Sales", amounts({1500, 1800, 2200})},
+        {"sales.csv", "Total Sales on Account", amounts({300, 300, 500})},
+        {"sales.csv", "Total Sales", amounts({1800, 2100, 2700})},
+        {"market_segments.csv", "Total Market", amounts({1800, 2100, 2700})},
+        {"advertising.csv", "Total Advertising", amounts({100, 150, 200})},
+        {"capital.csv", "Total Amount of Required Capital", amounts({2000})},
         {"capital.csv", "Total Cost of Uses", amounts({1500})},
         {"cash_flow.csv", "Beginning Cash Balance", amounts({2000, 1635, 2405})},
         {"cash_flow.csv", "Total Receipts", amounts({2805, 2605, 2560})},
@@ -105,8 +108,8 @@ TEST(PlanTables, TotalsPeriodByPeriodAsWorkedOutByHand)
         {"income_statement.csv", "Operating Profit", amounts({200, 300, 870})},
         {"income_statement.csv", "Net Profit", amounts({135, 220, 780})},
         {"balance_sheet.csv", "Total Current Assets", amounts({3285, 3955, 4765})},
-        {"balance_sheet.csv", "Total Fixed Assets (net)", amounts({3200, 2850, 4000})},
-        {"balance_sheet.csv", "Total Other Assets (net)", amounts({360, 320, 280})},
+        {"balance_sheet.csv", "Total Fixed Assets (Net)", amounts({3200, 2850, 4000})},
+        {"balance_sheet.csv", "Total Other Assets (Net)", amounts({360, 320, 280})},
         {"balance_sheet.csv", "Total Assets", amounts({6845, 7125, 9045})},
         {"balance_sheet.csv", "Total Liabilities", amounts({2845, 3125, 3000})},
         {"balance_sheet.csv", "Total Equity", amounts({4000, 4000, 5000})},
@@ -188,7 +191,7 @@ TEST(PlanTables, AnUnnamedRowBeyondTheCountKeepsItsPlaceAndSoItsLabel)
     EXPECT_EQ(labels, (std::vector<std::string>{"Radio", "Advertising medium #2 cost",
                                                 "Advertising medium #3 cost", "Total Advertising"}));
     EXPECT_EQ(rowOf(tableOf(tables, "advertising.csv"), "Advertising medium #3 cost")->cells,
-              amounts({50, 0, 0, 50}));
+              amounts({50, 0, 0}));
 }
 
 TEST(PlanTables, RatiosTheFiguresDoNotAllowAreEmptyCells)
@@ -242,7 +245,7 @@ TEST(PlanTables, TheIncomeStatementTakesTheCashFlowColumnsAndExplainsItsFigures)
     EXPECT_EQ(labels, (std::vector<std::string>{
         "Sales", "Beginning Inventory", "Purchases", "Less Ending Inventory", "Cost of Goods Sold",
         "Gross Profit", "Gross Margin", "Operating Expenses", "Operating Profit", "Net Interest",
-        "Profit before Tax", "Income Taxes", "Net Profit"}));
+        "Profit Before Tax", "Income Taxes", "Net Profit"}));
     const std::vector<std::string> existingNote = lines(existing.note);
     // Its definitions only: no total, and the inventory was answered.
     EXPECT_EQ(existingNote.size(), 7u) << existing.note;
@@ -306,10 +309,10 @@ TEST(PlanTables, TheBreakEvenTakesTheFirstYearOrEachYearAndSaysWhyNoneBreaksEven
     for (const PlanTableRow& row : firstYear.rows)
         labels.push_back(row.label);
     EXPECT_EQ(labels, (std::vector<std::string>{"Sales", "Gross Margin", "Operating Expenses", "Net Interest",
-                                                "Fixed Costs", "Break-Even Sales", "Break-Even Sales per Month"}));
+                                                "Fixed Costs", "Break-Even Sales", "Monthly Break-Even Sales"}));
     EXPECT_EQ(rowOf(firstYear, "Fixed Costs")->cells, amounts({4050}));
     EXPECT_EQ(rowOf(firstYear, "Break-Even Sales")->cells, amounts({6480}));
-    EXPECT_EQ(rowOf(firstYear, "Break-Even Sales per Month")->cells, amounts({540}));
+    EXPECT_EQ(rowOf(firstYear, "Monthly Break-Even Sales")->cells, amounts({540}));
     EXPECT_EQ(std::count(firstYear.note.begin(), firstYear.note.end(), '\n'), 2) << firstYear.note;
     // It follows the income statement.
     const auto after = [](const std::vector<PlanTable>& tables, const std::string& fileName) {
@@ -337,6 +340,88 @@ TEST(PlanTables, TheBreakEvenTakesTheFirstYearOrEachYearAndSaysWhyNoneBreaksEven
                               " is no gross margin to cover the fixed costs of $1,000."),
               std::string::npos)
         << years.note;
+}
+
+TEST(PlanTables, ATotalColumnAddsUpTheMonthsOfOneYearOnly)
+{
+    // A new business plans its first year by month: the year's total follows the months.
+    const std::vector<PlanTable> stall = tablesOf(kFlowerStall);
+    for (const char* file : {"sales.csv", "advertising.csv", "cash_flow.csv", "income_statement.csv"}) {
+        ASSERT_EQ(tableOf(stall, file).columns.size(), 13u) << file;
+        EXPECT_EQ(tableOf(stall, file).columns.back(), "Total") << file;
+    }
+    // The cash flow's year, worked out by hand: cash sales 1,000 + 1,100 + 900 and interest
+    // earned 10 + 5; purchases 1,400, capital equipment 2,000, leasehold improvements 1,500,
+    // insurance 300, rent 1,200, taxes 30, wages 900, the loan payment 750, income taxes 35,
+    // advertising 120 and interest paid 120. It begins with the first month's cash (none typed)
+    // and ends with the last month's.
+    const PlanTable& cash = tableOf(stall, "cash_flow.csv");
+    const struct {
+        const char* label;
+        double year;
+    } years[] = {
+        {"Beginning Cash Balance", 0},  {"Cash Sales", 3000},      {"Total Receipts", 3015},
+        {"Total Disbursements", 8355},  {"Net Cash Flow", -5340}, {"Ending Cash Balance", -5340},
+    };
+    for (const auto& y : years) {
+        const PlanTableRow* row = rowOf(cash, y.label);
+        ASSERT_NE(row, nullptr) << y.label;
+        EXPECT_EQ(row->cells.back(), (PlanCell{PlanCell::Kind::Amount, y.year, {}})) << y.label;
+    }
+    EXPECT_EQ(rowOf(cash, "Ending Cash Balance")->cells.back(), rowOf(cash, "Ending Cash Balance")->cells[11]);
+
+    // An existing business's periods are years: adding Last Year, This Year and the projection
+    // together means nothing, so no table by period has a Total column.
+    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    for (const char* file : {"sales.csv", "advertising.csv", "cash_flow.csv", "income_statement.csv"})
+        EXPECT_EQ(tableOf(bakery, file).columns, tableOf(bakery, "cash_flow.csv").columns) << file;
+    EXPECT_EQ(tableOf(bakery, "sales.csv").columns.size(), 3u);
+}
+
+TEST(PlanTables, TheSegmentsAddUpToTheMarketNotToTheBusinesssSales)
+{
+    for (const std::string_view form : {kBakery, kFlowerStall}) {
+        const PlanTable& segments = tableOf(tablesOf(form), "market_segments.csv");
+        EXPECT_EQ(segments.rows.back().label, "Total Market");
+        EXPECT_EQ(rowOf(segments, "Total Sales"), nullptr);
+    }
+}
+
+TEST(PlanTables, ThePlansOwnRowNamesAreInTitleCase)
+{
+    // Words but articles, conjunctions and short prepositions begin with a capital letter.
+    const auto titled = [](const std::string& label) {
+        static const std::set<std::string> minor = {"a", "an", "and", "as", "at", "but", "by", "for",
+                                                    "in", "nor", "of", "on", "or", "the", "to"};
+        std::istringstream words(label);
+        std::string word;
+        for (bool first = true; words >> word; first = false) {
+            const std::size_t letter = word.find_first_not_of("(\"'");
+            if (letter == std::string::npos || !std::islower(static_cast<unsigned char>(word[letter])))
+                continue;
+            if (first || minor.count(word) == 0)
+                return false;
+        }
+        return true;
+    };
+    for (const std::string_view form : {kBakery, kFlowerStall}) {
+        for (const PlanTable& table : tablesOf(form))
+            for (const PlanTableRow& row : table.rows) {
+                // Totals and the rows of the statements the plan works out are named by the plan;
+                // other rows keep the owner's name or the wizard's label for them.
+                const bool plansOwn = row.kind == PlanTableRow::Kind::Total
+                                   || table.fileName == "income_statement.csv"
+                                   || table.fileName.rfind("ratios_", 0) == 0 || table.fileName == "business.csv";
+                if (plansOwn) {
+                    EXPECT_TRUE(titled(row.label)) << table.fileName << ": " << row.label;
+                }
+            }
+    }
+    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    EXPECT_NE(rowOf(tableOf(bakery, "capital.csv"), "Total Amount of Required Capital"), nullptr);
+    EXPECT_NE(rowOf(tableOf(bakery, "income_statement.csv"), "Profit Before Tax"), nullptr);
+    // A label of the wizard's pages stays as the page has it.
+    EXPECT_NE(rowOf(tableOf(bakery, "cash_flow.csv"), "Interest paid"), nullptr);
 }
 
 } // namespace
