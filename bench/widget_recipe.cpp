@@ -2,11 +2,17 @@
 
 #include "platform/panel_widget.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBrowser>
 
 #include <cstring>
 
@@ -35,9 +41,35 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
         recipe.text = plain->toPlainText();
         recipe.readOnly = plain->isReadOnly();
         recipe.frameStyle = plain->frameStyle();
+    } else if (const auto* browser = qobject_cast<const QTextBrowser*>(&widget)) {
+        recipe.kind = Kind::TextBrowser;
+        recipe.text = browser->toHtml();
+        recipe.frameStyle = browser->frameStyle();
     } else if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
         recipe.kind = Kind::PushButton;
         recipe.text = push->text();
+    } else if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+        recipe.kind = Kind::CheckBox;
+        recipe.text = check->text();
+        recipe.checked = check->isChecked();
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+        recipe.kind = Kind::RadioButton;
+        recipe.text = radio->text();
+        recipe.checked = radio->isChecked();
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
+        recipe.kind = Kind::GroupBox;
+        recipe.text = group->title();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        recipe.kind = Kind::ComboBox;
+        for (int item = 0; item < combo->count(); ++item)
+            recipe.items << combo->itemText(item);
+        recipe.currentItem = combo->currentIndex();
+    } else if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        recipe.kind = Kind::ListBox;
+        for (int item = 0; item < list->count(); ++item)
+            recipe.items << list->item(item)->text();
+        recipe.currentItem = list->currentRow();
+        recipe.frameStyle = list->frameStyle();
     } else if (const auto* bar = qobject_cast<const QScrollBar*>(&widget)) {
         recipe.kind = Kind::ScrollBar;
         recipe.orientation = bar->orientation();
@@ -62,7 +94,7 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
 
 bool holdsChildren(Kind kind)
 {
-    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label;
+    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label || kind == Kind::GroupBox;
 }
 
 WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
@@ -113,8 +145,39 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         edit->setPlainText(recipe.text);
         return edit;
     }
+    case Kind::TextBrowser: {
+        auto* browser = new QTextBrowser(parent);
+        browser->setFrameStyle(recipe.frameStyle);
+        browser->setHtml(recipe.text);
+        return browser;
+    }
     case Kind::PushButton:
         return new QPushButton(recipe.text, parent);
+    case Kind::CheckBox: {
+        auto* check = new QCheckBox(recipe.text, parent);
+        check->setChecked(recipe.checked);
+        return check;
+    }
+    case Kind::RadioButton: {
+        auto* radio = new QRadioButton(recipe.text, parent);
+        radio->setChecked(recipe.checked);
+        return radio;
+    }
+    case Kind::GroupBox:
+        return new QGroupBox(recipe.text, parent);
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(recipe.items);
+        combo->setCurrentIndex(recipe.currentItem);
+        return combo;
+    }
+    case Kind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setFrameStyle(recipe.frameStyle);
+        list->addItems(recipe.items);
+        list->setCurrentRow(recipe.currentItem);
+        return list;
+    }
     case Kind::ScrollBar: {
         auto* bar = new QScrollBar(recipe.orientation, parent);
         bar->setRange(recipe.minimum, recipe.maximum);
@@ -138,7 +201,9 @@ void count(const WidgetRecipe& recipe, std::map<std::string, int>& counts)
 {
     static const std::map<Kind, std::string> names = {
         {Kind::Widget, "plain widgets"}, {Kind::Frame, "frames"},         {Kind::Label, "labels"},
-        {Kind::LineEdit, "line edits"},  {Kind::PlainTextEdit, "text boxes"}, {Kind::PushButton, "buttons"},
+        {Kind::LineEdit, "line edits"},  {Kind::PlainTextEdit, "text boxes"}, {Kind::TextBrowser, "text browsers"},
+        {Kind::PushButton, "buttons"},   {Kind::CheckBox, "check boxes"}, {Kind::RadioButton, "option buttons"},
+        {Kind::GroupBox, "group boxes"}, {Kind::ComboBox, "combo boxes"}, {Kind::ListBox, "list boxes"},
         {Kind::ScrollBar, "scroll bars"}, {Kind::Unmatched, "UNMATCHED widgets"},
     };
     ++counts[names.at(recipe.kind)];

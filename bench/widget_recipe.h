@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -20,9 +21,12 @@ class QWidget;
 namespace bench {
 
 struct WidgetRecipe {
-    // The kinds the grid pages show. A widget of any other class is built as a plain widget
-    // and reported as unmatched, so that a page showing one is seen to be compared unfairly.
-    enum class Kind { Widget, Frame, Label, LineEdit, PlainTextEdit, PushButton, ScrollBar, Unmatched };
+    // The kinds the pages show. A widget of any other class is built as a plain widget and
+    // reported as unmatched, so that a page showing one is seen to be compared unfairly.
+    enum class Kind {
+        Widget, Frame, Label, LineEdit, PlainTextEdit, TextBrowser, PushButton, CheckBox, RadioButton,
+        GroupBox, ComboBox, ListBox, ScrollBar, Unmatched
+    };
     Kind kind = Kind::Widget;
     QRect geometry;
     QString text;
@@ -39,6 +43,9 @@ struct WidgetRecipe {
     int maximum = 0;
     int pageStep = 0;
     int value = 0;
+    bool checked = false;
+    QStringList items;   // a combo box's or a list box's items
+    int currentItem = -1;
     std::vector<WidgetRecipe> children;
 };
 
