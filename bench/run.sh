@@ -16,8 +16,10 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench/finish_bench" "$runs"
 "$bench/damaged_plan_bench" "$(( runs < 10 ? runs : 10 ))"
 
-read -r _ wizard_peak _ line_edits < <("$bench/memory_bench" wizard)
-read -r _ bare_peak < <("$bench/memory_bench" bare "$line_edits")
-awk -v p="$wizard_peak" -v b="$bare_peak" -v n="$line_edits" 'BEGIN {
-  printf "peak memory after all 30 pages (bare: %d line edits): product %d KiB bare %d KiB ratio %.2f\n", n, p, b, p / b }'
+recipes=$(mktemp)
+trap 'rm -f "$recipes"' EXIT
+read -r _ wizard_peak _ pages _ widgets < <("$bench/memory_bench" wizard "$recipes")
+read -r _ bare_peak < <("$bench/memory_bench" bare "$recipes")
+awk -v p="$wizard_peak" -v b="$bare_peak" -v n="$pages" -v w="$widgets" 'BEGIN {
+  printf "peak memory after all 30 pages (bare: the largest page of each of %d families, %d widgets): product %d KiB bare %d KiB ratio %.2f\n", n, w, p, b, p / b }'
 echo "machine after: load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,65 @@ std::map<std::string, int> kindCounts(const WidgetRecipe& recipe)
     std::map<std::string, int> counts;
     count(recipe, counts);
     return counts;
+}
+
+namespace {
+
+template <typename Value>
+void writeOptional(QDataStream& out, const std::optional<Value>& value)
+{
+    out << bool(value);
+    if (value)
+        out << *value;
+}
+
+template <typename Value>
+void readOptional(QDataStream& in, std::optional<Value>& value)
+{
+    bool present = false;
+    in >> present;
+    if (present) {
+        Value read;
+        in >> read;
+        value = read;
+    }
+}
+
+} // namespace
+
+QDataStream& operator<<(QDataStream& out, const WidgetRecipe& recipe)
+{
+    out << int(recipe.kind) << recipe.geometry << recipe.text << recipe.picture;
+    writeOptional(out, recipe.font);
+    writeOptional(out, recipe.palette);
+    out << recipe.alignment << recipe.frameStyle << recipe.wordWrap << recipe.readOnly << recipe.autoFillBackground
+        << int(recipe.orientation) << recipe.minimum << recipe.maximum << recipe.pageStep << recipe.value
+        << recipe.checked << recipe.items << recipe.currentItem << quint32(recipe.children.size());
+    for (const WidgetRecipe& child : recipe.children)
+        out << child;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, WidgetRecipe& recipe)
+{
+    int kind = 0;
+    int orientation = 0;
+    quint32 children = 0;
+    in >> kind >> recipe.geometry >> recipe.text >> recipe.picture;
+    readOptional(in, recipe.font);
+    readOptional(in, recipe.palette);
+    in >> recipe.alignment >> recipe.frameStyle >> recipe.wordWrap >> recipe.readOnly >> recipe.autoFillBackground
+        >> orientation >> recipe.minimum >> recipe.maximum >> recipe.pageStep >> recipe.value >> recipe.checked
+        >> recipe.items >> recipe.currentItem >> children;
+    recipe.kind = kind >= 0 && kind <= int(Kind::Unmatched) ? Kind(kind) : Kind::Unmatched;
+    recipe.orientation = orientation == int(Qt::Horizontal) ? Qt::Horizontal : Qt::Vertical;
+    recipe.children.clear();
+    for (quint32 child = 0; child < children && in.status() == QDataStream::Ok; ++child) {
+        WidgetRecipe read;
+        in >> read;
+        recipe.children.push_back(std::move(read));
+    }
+    return in;
 }
 
 } // namespace bench

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QDataStream;
 class QWidget;
 
 namespace bench {
@@ -54,6 +55,10 @@ WidgetRecipe recipeOf(const QWidget& widget);
 
 // Builds the widgets of `recipe` as a child of `parent`, not yet shown on their own.
 QWidget* buildFromRecipe(const WidgetRecipe& recipe, QWidget* parent);
+
+// A recipe written to and read from a stream, for a bare side running in another process.
+QDataStream& operator<<(QDataStream& out, const WidgetRecipe& recipe);
+QDataStream& operator>>(QDataStream& in, WidgetRecipe& recipe);
 
 // How many widgets of each kind the recipe holds ("line edits" -> 50), for the report.
 std::map<std::string, int> kindCounts(const WidgetRecipe& recipe);
