@@ -12,6 +12,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench/page_opening_bench" "$runs"
+"$bench/page_switch_bench" "$runs"
 "$bench/cold_start_bench" "$(( runs < 20 ? runs : 20 ))"
 "$bench/finish_bench" "$runs"
 "$bench/damaged_plan_bench" "$(( runs < 10 ? runs : 10 ))"
