@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -47,18 +48,26 @@ PageWindowLook lookOf(const QWidget& form)
     return window ? PageWindowLook{window->windowTitle(), window->pos()} : PageWindowLook{};
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The two sides hold no lambda of their own, so that callgrind's --toggle-collect on their
+// names counts everything they do.
 [[gnu::noinline]] double openProductPage(shell::MDIWizard& frame, core::PageId page)
 {
-    return bench::timeDrained([&frame, page] {
-        if (pages::WizardPage* previous = frame.pageOnScreen())
-            frame.closePage(*previous);
-        frame.showPage(page);
-    });
+    const auto start = Clock::now();
+    if (pages::WizardPage* previous = frame.pageOnScreen())
+        frame.closePage(*previous);
+    frame.showPage(page);
+    bench::drainEvents();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 [[gnu::noinline]] double openBarePage(bench::BarePageWindow& window, const bench::WidgetRecipe& page, const PageWindowLook& look)
 {
-    return bench::timeDrained([&] { window.openPage(page, look.title, look.position); });
+    const auto start = Clock::now();
+    window.openPage(page, look.title, look.position);
+    bench::drainEvents();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 // "3 buttons, 24 labels, 50 line edits, ..."

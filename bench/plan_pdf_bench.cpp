@@ -108,8 +108,11 @@ int main(int argc, char* argv[])
     const bench::Comparison times = bench::compare(
         arguments.runs, [&] { return runPdfCommandQuietly(productPdf, answers); },
         [&] { return printBare(barePdf, html, paper); });
-    std::printf("plan PDF of the largest plan (%zu tables, %zu charts; PDF product %lld bytes, bare %lld bytes)\n",
-                paper.tables.size(), paper.figures.size(), QFileInfo(productPdf).size(), QFileInfo(barePdf).size());
+    std::printf("plan PDF of the largest plan (%zu products, %d years, %zu tables, %zu charts, %lld problems read; PDF "
+                "product %lld bytes, bare %lld bytes)\n",
+                content.plan.sales.size(), content.plan.years, paper.tables.size(), paper.figures.size(),
+                static_cast<long long>(content.problems.size()),
+                QFileInfo(productPdf).size(), QFileInfo(barePdf).size());
     bench::printComparison("plan PDF", times);
     return 0;
 }

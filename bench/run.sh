@@ -15,6 +15,7 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench/page_switch_bench" "$runs"
 "$bench/cold_start_bench" "$(( runs < 20 ? runs : 20 ))"
 "$bench/finish_bench" "$runs"
+"$bench/plan_pdf_bench" "$(( runs < 10 ? runs : 10 ))"
 "$bench/damaged_plan_bench" "$(( runs < 10 ? runs : 10 ))"
 
 recipes=$(mktemp)
