@@ -11,8 +11,8 @@
 //
 //   page_opening_bench [runs] [program folder]
 //   page_opening_bench --callgrind "<page name>" [program folder]
-//       opens the page once on each side after a warm-up round, in openProductPage and
-//       openBarePage, for valgrind --tool=callgrind --collect-atstart=no --toggle-collect=...
+//       opens the page once on each side after a warm-up round, in countedProductOpening and
+//       countedBareOpening, for valgrind --tool=callgrind --collect-atstart=no --toggle-collect=...
 #include "bare_page_window.h"
 #include "fair_comparison.h"
 #include "page_cases.h"
@@ -70,6 +70,18 @@ using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The opening after the warm-up, alone under these names for --toggle-collect.
+[[gnu::noinline]] double countedProductOpening(shell::MDIWizard& frame, core::PageId page)
+{
+    return openProductPage(frame, page);
+}
+
+[[gnu::noinline]] double countedBareOpening(bench::BarePageWindow& window, const bench::WidgetRecipe& page,
+                                            const PageWindowLook& look)
+{
+    return openBarePage(window, page, look);
+}
+
 // "3 buttons, 24 labels, 50 line edits, ..."
 std::string describe(const std::map<std::string, int>& counts)
 {
@@ -89,8 +101,8 @@ int callgrindOnce(shell::MDIWizard& frame, bench::BarePageWindow& bareWindow, co
         const bench::WidgetRecipe shown = bench::recipeOf(frame.pageOnScreen()->form());
         const PageWindowLook look = lookOf(frame.pageOnScreen()->form());
         openBarePage(bareWindow, shown, look);   // warm-up of both sides
-        const double product = openProductPage(frame, page.page);
-        const double bare = openBarePage(bareWindow, shown, look);
+        const double product = countedProductOpening(frame, page.page);
+        const double bare = countedBareOpening(bareWindow, shown, look);
         std::printf("%s opened once: product %.2f ms bare %.2f ms\n", name.c_str(), product, bare);
         return 0;
     }
