@@ -10,10 +10,12 @@ namespace bench {
 
 BarePageWindow::BarePageWindow()
     : area_(new QMdiArea(this))
-    , window_(new QMdiSubWindow(area_->viewport(), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+    , window_(new QMdiSubWindow(area_->viewport(),
+                                Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
 {
     // The wizard's menus: File, View, Preference and Help with as many items as the frame's.
-    const std::pair<const char*, int> menus[] = {{"&File", 2}, {"&View", 7}, {"&Preference", 4}, {"&Help", 4}};
+    const std::pair<const char*, int> menus[] = {
+        {"&File", 2}, {"&View", 7}, {"&Preference", 4}, {"&Help", 4}};
     for (const auto& [title, items] : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
         for (int item = 0; item < items; ++item)
@@ -38,7 +40,7 @@ void BarePageWindow::openPage(const WidgetRecipe& page, const QString& title, QP
     window_->hide();
     area_->setActiveSubWindow(nullptr);
     QWidget* built = buildFromRecipe(page, nullptr);
-    built->setFixedSize(page.geometry.size());   // a page's size is fixed by its design
+    built->setFixedSize(page.geometry.size()); // a page's size is fixed by its design
     built->setWindowTitle(title);
     window_->setWidget(built);
     window_->setFixedSize(window_->sizeHint());

@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
     for (const char* name : {"wizard-16.png", "wizard-32.png", "wizard-48.png", "wizard.png"})
         icon.addFile(images + QLatin1String(name));
     window.setWindowIcon(icon);
-    const std::pair<const char*, int> menus[] = {{"&File", 2}, {"&View", 7}, {"&Preference", 4}, {"&Help", 4}};
+    const std::pair<const char*, int> menus[] = {
+        {"&File", 2}, {"&View", 7}, {"&Preference", 4}, {"&Help", 4}};
     for (const auto& [title, items] : menus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
         for (int item = 0; item < items; ++item)
@@ -64,7 +65,8 @@ int main(int argc, char* argv[])
         button->setGeometry(left, 358, 90, 22);
         left += 180;
     }
-    auto* sub = new QMdiSubWindow(area->viewport(), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* sub = new QMdiSubWindow(area->viewport(),
+                                  Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setWidget(page);
     area->addSubWindow(sub);
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -76,12 +78,12 @@ int main(int argc, char* argv[])
     area->setActiveSubWindow(sub);
     while (!(window.windowHandle() && window.windowHandle()->isExposed()))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    for (int round = 0; round < 8; ++round) {   // the event queue drained as the benchmarks drain it
+    for (int round = 0; round < 8; ++round) { // the event queue drained as the benchmarks drain it
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     std::fputs("painted\n", stdout);
     std::fflush(stdout);
-    _exit(0);   // the exit is not part of the start
+    _exit(0); // the exit is not part of the start
 }

@@ -69,7 +69,7 @@ int startWizard(int& argc, char* argv[], const QString& programFolder)
     bench::drainEvents();
     std::fputs("painted\n", stdout);
     std::fflush(stdout);
-    _exit(0);   // the exit is not part of the start
+    _exit(0); // the exit is not part of the start
 }
 
 // Milliseconds from spawning `arguments` until it writes "painted"; the process is then
@@ -95,7 +95,7 @@ double timeUntilPainted(const std::vector<std::string>& arguments)
     std::string seen;
     char buffer[256];
     for (ssize_t got; spawned == 0 && seen.find("painted\n") == std::string::npos
-                      && (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+         && (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
         seen.append(buffer, std::size_t(got));
     const double time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     ::close(output[0]);
@@ -114,11 +114,12 @@ int main(int argc, char* argv[])
 {
     bench::prepareEnvironment();
     if (argc > 1 && std::strcmp(argv[1], "--wizard") == 0) {
-        const QString programFolder = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                               : QString::fromLocal8Bit(argv[0]).section(QLatin1Char('/'), 0, -2)
-                                                     + QStringLiteral("/../program");
+        const QString programFolder = argc > 2
+            ? QString::fromLocal8Bit(argv[2])
+            : QString::fromLocal8Bit(argv[0]).section(QLatin1Char('/'), 0, -2)
+                + QStringLiteral("/../program");
         char* wizardArguments[] = {argv[0], nullptr};
-        int wizardArgumentCount = 1;   // the wizard is started without arguments
+        int wizardArgumentCount = 1; // the wizard is started without arguments
         return startWizard(wizardArgumentCount, wizardArguments, programFolder);
     }
     int runs = 20;
@@ -131,7 +132,8 @@ int main(int argc, char* argv[])
     const std::vector<std::string> bare = {benchFolder + "/bare_start_up", programFolder};
     std::printf("cold start, %d runs a side\n", runs);
     bench::printComparison("cold start to the Introduction page painted",
-                           bench::compare(runs, [&wizard] { return timeUntilPainted(wizard); },
-                                          [&bare] { return timeUntilPainted(bare); }));
+                           bench::compare(
+                               runs, [&wizard] { return timeUntilPainted(wizard); },
+                               [&bare] { return timeUntilPainted(bare); }));
     return 0;
 }

@@ -1,4 +1,5 @@
-// Finish's whole file work beside the same file work done with bare POSIX calls.
+// Finish's whole file work beside the same file work done with bare POSIX calls, each side's
+// page files in a work folder beside its session file.
 //
 // Product: the 30 page answer files of a walked session are listed and read, put together
 // into the answers form, which is written durably over the session file (core's atomic write:
@@ -6,9 +7,9 @@
 // Finish does before it starts the main planning application. Bare: a copy of the same 30
 // files in a folder of its own is listed (opendir, readdir), each read (open, read, close),
 // joined with CR LF after each file in name order into the same bytes, written to a temporary
-// file that is fsync'd, renamed over the target, the folder fsync'd, and the 30 files
+// file that is fsync'd, renamed over the target, the target's folder fsync'd, and the 30 files
 // unlinked. Before each round, untimed, both sides get their page files and their old session
-// file back as they were.
+// file back as they were (or no session file, when the session was never kept).
 //
 //   finish_bench [runs] [program folder]
 #include "fair_comparison.h"
@@ -56,14 +57,16 @@ void restore(const std::vector<SavedFile>& files)
 {
     for (const SavedFile& file : files) {
         const int fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, file.bytes.data(), file.bytes.size()) != ssize_t(file.bytes.size()))
+        if (fd < 0
+            || ::write(fd, file.bytes.data(), file.bytes.size()) != ssize_t(file.bytes.size()))
             std::perror(file.path.c_str());
         if (fd >= 0)
             ::close(fd);
     }
 }
 
-double finishFiles(const std::vector<SavedFile>& pageFiles, const std::optional<SavedFile>& keptSession)
+double finishFiles(const std::vector<SavedFile>& pageFiles,
+                   const std::optional<SavedFile>& keptSession)
 {
     const core::SessionState& s = core::state();
     restore(pageFiles);
@@ -74,7 +77,7 @@ double finishFiles(const std::vector<SavedFile>& pageFiles, const std::optional<
     const auto start = Clock::now();
     const std::vector<std::string> files = core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName);
     core::writeFileAtomically(s.gsSessionFile, core::answersFormOf(files));
-    for (const std::string& file : files)   // Finish deletes the page files once the form is in place
+    for (const std::string& file : files) // Finish deletes the page files once the form is in place
         ::unlink(file.c_str());
     return millisecondsSince(start);
 }
@@ -93,21 +96,29 @@ std::string readWhole(const std::string& path)
 }
 
 // The same work, bare: list, read and join the page files, write the form durably, delete them.
-double bareFiles(const std::string& folder, const std::vector<SavedFile>& pageFiles, const std::string& target)
+double bareFiles(const std::string& folder, const std::vector<SavedFile>& pageFiles,
+                 const std::string& target, const std::optional<SavedFile>& keptTarget)
 {
+    const std::string targetFolder = std::filesystem::path(target).parent_path().string();
     restore(pageFiles);
+    if (keptTarget)
+        restore({*keptTarget});
+    else
+        std::remove(target.c_str());
     const auto start = Clock::now();
     std::vector<std::string> names;
     if (DIR* listing = ::opendir(folder.c_str())) {
         while (const dirent* entry = ::readdir(listing)) {
             const std::string name = entry->d_name;
-            if (name.find("-q") != std::string::npos && name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0)
+            if (name.find("-q") != std::string::npos && name.size() > 4
+                && name.compare(name.size() - 4, 4, ".txt") == 0)
                 names.push_back(name);
         }
         ::closedir(listing);
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
     std::string form;
     for (const std::string& name : names) {
         form += readWhole(folder + "/" + name);
@@ -121,7 +132,7 @@ double bareFiles(const std::string& folder, const std::vector<SavedFile>& pageFi
         ::close(fd);
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         std::perror(target.c_str());
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderFd = ::open(targetFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
@@ -146,21 +157,29 @@ int main(int argc, char* argv[])
     const core::SessionState& s = core::state();
     std::vector<SavedFile> pageFiles;
     std::vector<SavedFile> bareCopies;
-    const std::string bareFolder = plans.filePath(QStringLiteral("bare")).toStdString();
-    std::filesystem::create_directory(bareFolder);
+    // As the wizard keeps them: the page files in a work folder beside the session file.
+    const std::string bareFolder = plans.filePath(QStringLiteral("bare/Benchb")).toStdString();
+    std::filesystem::create_directories(bareFolder);
     for (const std::string& path : core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName)) {
         pageFiles.push_back({path, core::readFileBytes(path)});
-        bareCopies.push_back({bareFolder + "/" + std::filesystem::path(path).filename().string(), pageFiles.back().bytes});
+        bareCopies.push_back({bareFolder + "/" + std::filesystem::path(path).filename().string(),
+                              pageFiles.back().bytes});
     }
-    const std::string form = core::answersFormOf(core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName));
+    const std::string form =
+        core::answersFormOf(core::pageAnswerFiles(s.gsWorkFolder, s.gsPlanName));
     std::optional<SavedFile> keptSession;
     if (access(s.gsSessionFile.c_str(), F_OK) == 0)
         keptSession = SavedFile{s.gsSessionFile, core::readFileBytes(s.gsSessionFile)};
-    const std::string bareTarget = bareFolder + "/Bench.QAW";
+    const std::string bareTarget = plans.filePath(QStringLiteral("bare/Bench.QAW")).toStdString();
+    std::optional<SavedFile> keptBare;
+    if (keptSession)
+        keptBare = SavedFile{bareTarget, keptSession->bytes};
     std::printf("Finish with %zu page answer files, %zu bytes\n", pageFiles.size(), form.size());
-    bench::printComparison("Finish: page files read, answers form written durably, page files deleted",
-                           bench::compare(arguments.runs, [&] { return finishFiles(pageFiles, keptSession); },
-                                          [&] { return bareFiles(bareFolder, bareCopies, bareTarget); }));
+    bench::printComparison(
+        "Finish: page files read, answers form written durably, page files deleted",
+        bench::compare(
+            arguments.runs, [&] { return finishFiles(pageFiles, keptSession); },
+            [&] { return bareFiles(bareFolder, bareCopies, bareTarget, keptBare); }));
     if (readWhole(bareTarget) != form)
         std::printf("Finish: the bare side wrote other bytes than the answers form\n");
     return 0;

@@ -27,7 +27,8 @@ std::string question4dOf(std::string page)
     const auto secondName = page.find("[FIELD4d.2]");
     if (firstName != std::string::npos && secondName != std::string::npos) {
         const auto secondEnd = page.find('\r', secondName);
-        page.replace(firstName, secondEnd - firstName, "[FIELD4d.1]\t=Garden Centre\r\n[FIELD4d.2]\t=Delivery Service");
+        page.replace(firstName, secondEnd - firstName,
+                     "[FIELD4d.1]\t=Garden Centre\r\n[FIELD4d.2]\t=Delivery Service");
     }
     return page;
 }
@@ -37,7 +38,9 @@ std::string question4dOf(std::string page)
 std::string largestPlanForm()
 {
     // Page file names compared without regard to case, as the wizard orders them.
-    auto byName = [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; };
+    auto byName = [](const std::string& a, const std::string& b) {
+        return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+    };
     std::map<std::string, std::string, decltype(byName)> pages(byName);
     const std::filesystem::path examples = core::programFolder() + "/Template/Examples";
     std::error_code error;

@@ -77,7 +77,9 @@ int wizardSide(const QString& recipeFile, char* programFolder, char* argv0)
         bench::WidgetRecipe recipe = bench::recipeOf(shown->form());
         LargestPage& kept = largest[pages::familyEntry(entry.page).family];
         if (const int count = widgetCount(recipe); count > kept.count)
-            kept = {shown->form().parentWidget() ? shown->form().parentWidget()->windowTitle() : QString(), std::move(recipe), count};
+            kept = {shown->form().parentWidget() ? shown->form().parentWidget()->windowTitle()
+                                                 : QString(),
+                    std::move(recipe), count};
     }
     if (pages::WizardPage* last = frame->pageOnScreen())
         frame->closePage(*last);
@@ -106,7 +108,8 @@ int bareSide(const QString& recipeFile)
     quint32 pages = 0;
     in >> pages;
     QMainWindow window;
-    const std::pair<const char*, int> menus[] = {{"&File", 2}, {"&View", 7}, {"&Preference", 4}, {"&Help", 4}};
+    const std::pair<const char*, int> menus[] = {
+        {"&File", 2}, {"&View", 7}, {"&Preference", 4}, {"&Help", 4}};
     for (const auto& [title, items] : menus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
         for (int item = 0; item < items; ++item)
@@ -122,7 +125,8 @@ int bareSide(const QString& recipeFile)
         QWidget* built = bench::buildFromRecipe(recipe, nullptr);
         built->setFixedSize(recipe.geometry.size());
         built->setWindowTitle(title);
-        auto* sub = new QMdiSubWindow(area->viewport(), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        auto* sub = new QMdiSubWindow(
+            area->viewport(), Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->setWidget(built);
         area->addSubWindow(sub);
         sub->move(int(page) * 8, int(page) * 8);
@@ -143,6 +147,8 @@ int main(int argc, char* argv[])
         return wizardSide(QString::fromLocal8Bit(argv[2]), argc > 3 ? argv[3] : nullptr, argv[0]);
     if (argc > 2 && std::strcmp(argv[1], "bare") == 0)
         return bareSide(QString::fromLocal8Bit(argv[2]));
-    std::fprintf(stderr, "usage: memory_bench wizard <recipe file> [program folder] | memory_bench bare <recipe file>\n");
+    std::fprintf(stderr,
+                 "usage: memory_bench wizard <recipe file> [program folder] | memory_bench bare "
+                 "<recipe file>\n");
     return 2;
 }

@@ -29,11 +29,14 @@ std::vector<PageCase> everyPage()
 {
     std::vector<PageCase> pages;
     for (const core::CatalogueEntry& entry : core::pageCatalogue()) {
-        const auto grid = std::find_if(std::begin(kLargestGridPages), std::end(kLargestGridPages),
-                                       [&entry](const PageCase& page) { return page.page == entry.page; });
-        pages.push_back(grid != std::end(kLargestGridPages) ? *grid : PageCase{entry.page, true, 1});
+        const auto grid =
+            std::find_if(std::begin(kLargestGridPages), std::end(kLargestGridPages),
+                         [&entry](const PageCase& page) { return page.page == entry.page; });
+        pages.push_back(grid != std::end(kLargestGridPages) ? *grid
+                                                            : PageCase{entry.page, true, 1});
     }
-    for (core::PageId page : {core::PageId::Introduction, core::PageId::ListOfQuestions, core::PageId::Conclusion})
+    for (core::PageId page :
+         {core::PageId::Introduction, core::PageId::ListOfQuestions, core::PageId::Conclusion})
         pages.push_back({page, true, 1});
     return pages;
 }

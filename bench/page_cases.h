@@ -11,8 +11,8 @@ namespace bench {
 
 struct PageCase {
     core::PageId page;
-    bool newBusiness;     // an existing business shows year-end columns and balance sheet pages
-    int yearProjection;   // years projected: 1 shows twelve month columns, 5 seven year columns
+    bool newBusiness;   // an existing business shows year-end columns and balance sheet pages
+    int yearProjection; // years projected: 1 shows twelve month columns, 5 seven year columns
 };
 
 // Every question page in catalogue order, then the Introduction, the List of Questions and

@@ -62,7 +62,8 @@ using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-[[gnu::noinline]] double openBarePage(bench::BarePageWindow& window, const bench::WidgetRecipe& page, const PageWindowLook& look)
+[[gnu::noinline]] double openBarePage(bench::BarePageWindow& window,
+                                      const bench::WidgetRecipe& page, const PageWindowLook& look)
 {
     const auto start = Clock::now();
     window.openPage(page, look.title, look.position);
@@ -76,7 +77,8 @@ using Clock = std::chrono::steady_clock;
     return openProductPage(frame, page);
 }
 
-[[gnu::noinline]] double countedBareOpening(bench::BarePageWindow& window, const bench::WidgetRecipe& page,
+[[gnu::noinline]] double countedBareOpening(bench::BarePageWindow& window,
+                                            const bench::WidgetRecipe& page,
                                             const PageWindowLook& look)
 {
     return openBarePage(window, page, look);
@@ -91,7 +93,8 @@ std::string describe(const std::map<std::string, int>& counts)
     return text;
 }
 
-int callgrindOnce(shell::MDIWizard& frame, bench::BarePageWindow& bareWindow, const std::string& name)
+int callgrindOnce(shell::MDIWizard& frame, bench::BarePageWindow& bareWindow,
+                  const std::string& name)
 {
     for (const bench::PageCase& page : bench::everyPage()) {
         if (bench::pageName(page.page) != name)
@@ -100,7 +103,7 @@ int callgrindOnce(shell::MDIWizard& frame, bench::BarePageWindow& bareWindow, co
         openProductPage(frame, page.page);
         const bench::WidgetRecipe shown = bench::recipeOf(frame.pageOnScreen()->form());
         const PageWindowLook look = lookOf(frame.pageOnScreen()->form());
-        openBarePage(bareWindow, shown, look);   // warm-up of both sides
+        openBarePage(bareWindow, shown, look); // warm-up of both sides
         const double product = countedProductOpening(frame, page.page);
         const double bare = countedBareOpening(bareWindow, shown, look);
         std::printf("%s opened once: product %.2f ms bare %.2f ms\n", name.c_str(), product, bare);
@@ -119,8 +122,9 @@ int main(int argc, char* argv[])
     const bool callgrind = argc > 2 && std::strcmp(argv[1], "--callgrind") == 0;
     // In --callgrind the program folder is the third argument; readArguments reads the second.
     char* shifted[] = {argv[0], const_cast<char*>("1"), callgrind && argc > 3 ? argv[3] : nullptr};
-    const bench::BenchArguments arguments = callgrind ? bench::readArguments(argc > 3 ? 3 : 2, shifted, 1)
-                                                      : bench::readArguments(argc, argv, 30);
+    const bench::BenchArguments arguments = callgrind
+        ? bench::readArguments(argc > 3 ? 3 : 2, shifted, 1)
+        : bench::readArguments(argc, argv, 30);
 
     QTemporaryDir plans;
     const std::unique_ptr<shell::MDIWizard> opened = bench::openFrameOnNewSession(plans, true);
@@ -132,10 +136,11 @@ int main(int argc, char* argv[])
     if (callgrind)
         return callgrindOnce(frame, bareWindow, argv[2]);
 
-    std::printf("page opening on %s, %d runs a side\n", qPrintable(QGuiApplication::platformName()), arguments.runs);
+    std::printf("page opening on %s, %d runs a side\n", qPrintable(QGuiApplication::platformName()),
+                arguments.runs);
     for (const bench::PageCase& page : bench::everyPage()) {
         bench::setDimensions(page);
-        openProductPage(frame, page.page);   // its answer file exists from here on
+        openProductPage(frame, page.page); // its answer file exists from here on
         const bench::WidgetRecipe shown = bench::recipeOf(frame.pageOnScreen()->form());
         const PageWindowLook look = lookOf(frame.pageOnScreen()->form());
         bench::paintsSinceLastCall();
@@ -154,9 +159,10 @@ int main(int argc, char* argv[])
                 return time;
             });
         const int rounds = arguments.runs + 1;
-        bench::printComparison("open " + bench::pageName(page.page) + " (" + describe(bench::kindCounts(shown))
-                                   + "; paints a run: product " + std::to_string(productPaints / rounds)
-                                   + ", bare " + std::to_string(barePaints / rounds) + ")",
+        bench::printComparison("open " + bench::pageName(page.page) + " ("
+                                   + describe(bench::kindCounts(shown)) + "; paints a run: product "
+                                   + std::to_string(productPaints / rounds) + ", bare "
+                                   + std::to_string(barePaints / rounds) + ")",
                                comparison);
     }
     return 0;

@@ -125,10 +125,11 @@ int main(int argc, char* argv[])
     shell::MDIWizard& frame = *opened;
     bench::BarePageWindow bareWindow;
     bench::showExposed(bareWindow);
-    const std::string bareAnswers = plans.filePath(QStringLiteral("bare-answers.txt")).toStdString();
+    const std::string bareAnswers =
+        plans.filePath(QStringLiteral("bare-answers.txt")).toStdString();
 
-    std::printf("page switch after an edit on %s, %d runs a side\n", qPrintable(QGuiApplication::platformName()),
-                arguments.runs);
+    std::printf("page switch after an edit on %s, %d runs a side\n",
+                qPrintable(QGuiApplication::platformName()), arguments.runs);
     int amount = 100;
     for (const bench::PageCase& page : bench::largestGridPages()) {
         bench::setDimensions(page);
@@ -140,7 +141,8 @@ int main(int argc, char* argv[])
         bench::drainEvents();
         const pages::WizardPage* next = frame.pageOnScreen();
         if (!next || next->id() == page.page) {
-            std::printf("switch from %s: Next did not open another page\n", bench::pageName(page.page).c_str());
+            std::printf("switch from %s: Next did not open another page\n",
+                        bench::pageName(page.page).c_str());
             continue;
         }
         shown.next = bench::recipeOf(next->form());
@@ -153,8 +155,9 @@ int main(int argc, char* argv[])
             arguments.runs,
             [&] {
                 openOnly(frame, page.page);
-                const double time = bench::timeDrained([&] { typeAndPressNext(frame.pageOnScreen()->form(), amount); });
-                written = core::readFileBytes(answerFile);   // the bytes the bare side writes
+                const double time = bench::timeDrained(
+                    [&] { typeAndPressNext(frame.pageOnScreen()->form(), amount); });
+                written = core::readFileBytes(answerFile); // the bytes the bare side writes
                 return time;
             },
             [&] {
@@ -165,11 +168,12 @@ int main(int argc, char* argv[])
                     writeAndRename(bareAnswers, written);
                     bareWindow.openPage(shown.next, shown.nextLook.title, shown.nextLook.position);
                 });
-                ++amount;   // a new amount each round: the product's page always has a change to save
+                ++amount; // a new amount each round: the product's page always has a change to save
                 return time;
             });
-        bench::printComparison("switch " + bench::pageName(page.page) + " -> " + shown.nextName + " after an edit ("
-                                   + std::to_string(written.size()) + " bytes saved)",
+        bench::printComparison("switch " + bench::pageName(page.page) + " -> " + shown.nextName
+                                   + " after an edit (" + std::to_string(written.size())
+                                   + " bytes saved)",
                                comparison);
     }
     return 0;

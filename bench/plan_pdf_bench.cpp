@@ -67,8 +67,8 @@ double printBare(const QString& pdf, const QString& html, const mainapp::PlanDoc
     const auto start = Clock::now();
     QTextDocument document;
     for (const mainapp::PlanFigure& figure : paper.figures)
-        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:%1.png").arg(figure.name)),
-                             figure.image);
+        document.addResource(QTextDocument::ImageResource,
+                             QUrl(QStringLiteral("chart:%1.png").arg(figure.name)), figure.image);
     QFont font = document.defaultFont();
     font.setPointSizeF(7);
     document.setDefaultFont(font);
@@ -108,10 +108,11 @@ int main(int argc, char* argv[])
     const bench::Comparison times = bench::compare(
         arguments.runs, [&] { return runPdfCommandQuietly(productPdf, answers); },
         [&] { return printBare(barePdf, html, paper); });
-    std::printf("plan PDF of the largest plan (%zu products, %d years, %zu tables, %zu charts, %lld problems read; PDF "
+    std::printf("plan PDF of the largest plan (%zu products, %d years, %zu tables, %zu charts, "
+                "%lld problems read; PDF "
                 "product %lld bytes, bare %lld bytes)\n",
-                content.plan.sales.size(), content.plan.years, paper.tables.size(), paper.figures.size(),
-                static_cast<long long>(content.problems.size()),
+                content.plan.sales.size(), content.plan.years, paper.tables.size(),
+                paper.figures.size(), static_cast<long long>(content.problems.size()),
                 QFileInfo(productPdf).size(), QFileInfo(barePdf).size());
     bench::printComparison("plan PDF", times);
     return 0;
