@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <cstring>
 
 namespace bench {
@@ -80,7 +81,8 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
         recipe.value = bar->value();
     } else if (const auto* panel = qobject_cast<const platform::PanelWidget*>(&widget)) {
         // A panel draws its own picture or caption inside its bevel: a framed label shows the same.
-        recipe.kind = panel->picture().isNull() && panel->caption().isEmpty() ? Kind::Frame : Kind::Label;
+        recipe.kind =
+            panel->picture().isNull() && panel->caption().isEmpty() ? Kind::Frame : Kind::Label;
         recipe.picture = panel->picture();
         recipe.text = panel->caption();
         recipe.alignment = int(Qt::AlignCenter);
@@ -95,7 +97,8 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
 
 bool holdsChildren(Kind kind)
 {
-    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label || kind == Kind::GroupBox;
+    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label
+        || kind == Kind::GroupBox;
 }
 
 WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
@@ -107,8 +110,13 @@ WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
     if (widget.testAttribute(Qt::WA_SetPalette))
         recipe.palette = widget.palette();
     recipe.autoFillBackground = widget.autoFillBackground();
-    if (&widget != &root)   // the page itself stands as the plain widget that holds the rest
+    if (&widget != &root) { // the page itself stands as the plain widget that holds the rest
         takeKind(widget, recipe);
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(&widget)) {
+            recipe.verticalScrollBar = area->verticalScrollBarPolicy();
+            recipe.horizontalScrollBar = area->horizontalScrollBarPolicy();
+        }
+    }
     if (holdsChildren(recipe.kind)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
@@ -152,8 +160,7 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         browser->setHtml(recipe.text);
         return browser;
     }
-    case Kind::PushButton:
-        return new QPushButton(recipe.text, parent);
+    case Kind::PushButton: return new QPushButton(recipe.text, parent);
     case Kind::CheckBox: {
         auto* check = new QCheckBox(recipe.text, parent);
         check->setChecked(recipe.checked);
@@ -164,8 +171,7 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         radio->setChecked(recipe.checked);
         return radio;
     }
-    case Kind::GroupBox:
-        return new QGroupBox(recipe.text, parent);
+    case Kind::GroupBox: return new QGroupBox(recipe.text, parent);
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->addItems(recipe.items);
@@ -192,8 +198,7 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         return frame;
     }
     case Kind::Widget:
-    case Kind::Unmatched:
-        break;
+    case Kind::Unmatched: break;
     }
     return new QWidget(parent);
 }
@@ -201,11 +206,20 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
 void count(const WidgetRecipe& recipe, std::map<std::string, int>& counts)
 {
     static const std::map<Kind, std::string> names = {
-        {Kind::Widget, "plain widgets"}, {Kind::Frame, "frames"},         {Kind::Label, "labels"},
-        {Kind::LineEdit, "line edits"},  {Kind::PlainTextEdit, "text boxes"}, {Kind::TextBrowser, "text browsers"},
-        {Kind::PushButton, "buttons"},   {Kind::CheckBox, "check boxes"}, {Kind::RadioButton, "option buttons"},
-        {Kind::GroupBox, "group boxes"}, {Kind::ComboBox, "combo boxes"}, {Kind::ListBox, "list boxes"},
-        {Kind::ScrollBar, "scroll bars"}, {Kind::Unmatched, "UNMATCHED widgets"},
+        {Kind::Widget, "plain widgets"},
+        {Kind::Frame, "frames"},
+        {Kind::Label, "labels"},
+        {Kind::LineEdit, "line edits"},
+        {Kind::PlainTextEdit, "text boxes"},
+        {Kind::TextBrowser, "text browsers"},
+        {Kind::PushButton, "buttons"},
+        {Kind::CheckBox, "check boxes"},
+        {Kind::RadioButton, "option buttons"},
+        {Kind::GroupBox, "group boxes"},
+        {Kind::ComboBox, "combo boxes"},
+        {Kind::ListBox, "list boxes"},
+        {Kind::ScrollBar, "scroll bars"},
+        {Kind::Unmatched, "UNMATCHED widgets"},
     };
     ++counts[names.at(recipe.kind)];
     for (const WidgetRecipe& child : recipe.children)
@@ -228,6 +242,10 @@ QWidget* buildFromRecipe(const WidgetRecipe& recipe, QWidget* parent)
     if (recipe.palette)
         widget->setPalette(*recipe.palette);
     widget->setAutoFillBackground(recipe.autoFillBackground);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->setVerticalScrollBarPolicy(recipe.verticalScrollBar);
+        area->setHorizontalScrollBarPolicy(recipe.horizontalScrollBar);
+    }
     for (const WidgetRecipe& child : recipe.children)
         buildFromRecipe(child, widget);
     return widget;
@@ -269,9 +287,11 @@ QDataStream& operator<<(QDataStream& out, const WidgetRecipe& recipe)
     out << int(recipe.kind) << recipe.geometry << recipe.text << recipe.picture;
     writeOptional(out, recipe.font);
     writeOptional(out, recipe.palette);
-    out << recipe.alignment << recipe.frameStyle << recipe.wordWrap << recipe.readOnly << recipe.autoFillBackground
-        << int(recipe.orientation) << recipe.minimum << recipe.maximum << recipe.pageStep << recipe.value
-        << recipe.checked << recipe.items << recipe.currentItem << quint32(recipe.children.size());
+    out << recipe.alignment << recipe.frameStyle << recipe.wordWrap << recipe.readOnly
+        << recipe.autoFillBackground << int(recipe.orientation) << recipe.minimum << recipe.maximum
+        << recipe.pageStep << recipe.value << recipe.checked << int(recipe.verticalScrollBar)
+        << int(recipe.horizontalScrollBar) << recipe.items << recipe.currentItem
+        << quint32(recipe.children.size());
     for (const WidgetRecipe& child : recipe.children)
         out << child;
     return out;
@@ -281,15 +301,22 @@ QDataStream& operator>>(QDataStream& in, WidgetRecipe& recipe)
 {
     int kind = 0;
     int orientation = 0;
+    int verticalScrollBar = 0;
+    int horizontalScrollBar = 0;
     quint32 children = 0;
     in >> kind >> recipe.geometry >> recipe.text >> recipe.picture;
     readOptional(in, recipe.font);
     readOptional(in, recipe.palette);
-    in >> recipe.alignment >> recipe.frameStyle >> recipe.wordWrap >> recipe.readOnly >> recipe.autoFillBackground
-        >> orientation >> recipe.minimum >> recipe.maximum >> recipe.pageStep >> recipe.value >> recipe.checked
-        >> recipe.items >> recipe.currentItem >> children;
+    in >> recipe.alignment >> recipe.frameStyle >> recipe.wordWrap >> recipe.readOnly
+        >> recipe.autoFillBackground >> orientation >> recipe.minimum >> recipe.maximum
+        >> recipe.pageStep >> recipe.value >> recipe.checked >> verticalScrollBar
+        >> horizontalScrollBar >> recipe.items >> recipe.currentItem >> children;
     recipe.kind = kind >= 0 && kind <= int(Kind::Unmatched) ? Kind(kind) : Kind::Unmatched;
     recipe.orientation = orientation == int(Qt::Horizontal) ? Qt::Horizontal : Qt::Vertical;
+    recipe.verticalScrollBar =
+        Qt::ScrollBarPolicy(std::clamp(verticalScrollBar, 0, int(Qt::ScrollBarAlwaysOn)));
+    recipe.horizontalScrollBar =
+        Qt::ScrollBarPolicy(std::clamp(horizontalScrollBar, 0, int(Qt::ScrollBarAlwaysOn)));
     recipe.children.clear();
     for (quint32 child = 0; child < children && in.status() == QDataStream::Ok; ++child) {
         WidgetRecipe read;

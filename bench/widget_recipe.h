@@ -25,8 +25,20 @@ struct WidgetRecipe {
     // The kinds the pages show. A widget of any other class is built as a plain widget and
     // reported as unmatched, so that a page showing one is seen to be compared unfairly.
     enum class Kind {
-        Widget, Frame, Label, LineEdit, PlainTextEdit, TextBrowser, PushButton, CheckBox, RadioButton,
-        GroupBox, ComboBox, ListBox, ScrollBar, Unmatched
+        Widget,
+        Frame,
+        Label,
+        LineEdit,
+        PlainTextEdit,
+        TextBrowser,
+        PushButton,
+        CheckBox,
+        RadioButton,
+        GroupBox,
+        ComboBox,
+        ListBox,
+        ScrollBar,
+        Unmatched
     };
     Kind kind = Kind::Widget;
     QRect geometry;
@@ -45,7 +57,10 @@ struct WidgetRecipe {
     int pageStep = 0;
     int value = 0;
     bool checked = false;
-    QStringList items;   // a combo box's or a list box's items
+    // A text box's, text browser's or list box's scroll bars: one always shown paints with it.
+    Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy horizontalScrollBar = Qt::ScrollBarAsNeeded;
+    QStringList items; // a combo box's or a list box's items
     int currentItem = -1;
     std::vector<WidgetRecipe> children;
 };
