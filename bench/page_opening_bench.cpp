@@ -1,78 +1,87 @@
-// Opening each grid family's largest page beside bare Qt building the same widgets.
+// Opening every page (the 30 question pages, the Introduction, the List of Questions and the
+// Conclusion) beside bare Qt building the same widgets in the same kind of page window.
 //
 // Product: the page on screen is closed (unloaded, its answers saved), the page is built from
-// its design with its added columns, loaded with its link file and its saved answers, shown
-// and painted. Bare: the widgets the opened page shows (line edits, labels, pictures, panels,
-// buttons, the instructions box, the grid's scroll bar and containers), taken once from the
-// page as a recipe, are created with plain Qt classes and the same geometry, texts, pictures,
-// fonts and colours in one widget of an exposed window of the same size, shown and painted, the
-// previous one deleted first. Both clocks stop with the event queue empty.
+// its design with its added columns, loaded with its link file and its saved answers, shown in
+// the wizard's titled page window and painted. Bare: the widgets the opened page shows, taken
+// once from the page as a recipe, are created with plain Qt classes and the same geometry,
+// texts, pictures, fonts and colours, and shown under the page's title in one titled MDI
+// sub-window that is reused from page to page as the wizard's is, the previous page deleted
+// first. Both clocks stop with the event queue empty.
 //
 //   page_opening_bench [runs] [program folder]
+//   page_opening_bench --callgrind "<page name>" [program folder]
+//       opens the page once on each side after a warm-up round, in countedProductOpening and
+//       countedBareOpening, for valgrind --tool=callgrind --collect-atstart=no --toggle-collect=...
+#include "bare_page_window.h"
 #include "fair_comparison.h"
+#include "page_cases.h"
 #include "page_walk.h"
 #include "widget_recipe.h"
 
-#include "core/page_catalogue.h"
-#include "core/page_id.h"
-#include "core/session_state.h"
 #include "pages/wizard_page.h"
 #include "platform/page.h"
 #include "shell/main_frame.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The largest grid of each family: monthly pages with a new business projecting one year
-// (twelve month columns), year-end pages with an existing business projecting five years
-// (seven year columns).
-struct PageCase {
-    core::PageId page;
-    bool newBusiness;
-    int yearProjection;
+// The page's title and place, as the wizard's page window shows them.
+struct PageWindowLook {
+    QString title;
+    QPoint position;
 };
 
-const PageCase kPages[] = {
-    {core::PageId::Question4, true, 1},   {core::PageId::Question5, false, 5},
-    {core::PageId::Question9, true, 1},   {core::PageId::Question12, false, 5},
-    {core::PageId::Question12a, false, 5}, {core::PageId::Question15, true, 1},
-    {core::PageId::Question15b, true, 1}, {core::PageId::Question15e, true, 1},
-};
-
-void setDimensions(const PageCase& page)
+PageWindowLook lookOf(const QWidget& form)
 {
-    core::SessionState& s = core::state();
-    s.gbNewBusiness = page.newBusiness ? core::kTrue : core::kFalse;
-    s.gintYearProjection = page.yearProjection;
+    const QWidget* window = form.parentWidget();
+    return window ? PageWindowLook{window->windowTitle(), window->pos()} : PageWindowLook{};
 }
 
-double openPage(shell::MDIWizard& frame, core::PageId page)
+using Clock = std::chrono::steady_clock;
+
+// The two sides hold no lambda of their own, so that callgrind's --toggle-collect on their
+// names counts everything they do.
+[[gnu::noinline]] double openProductPage(shell::MDIWizard& frame, core::PageId page)
 {
-    return bench::timeDrained([&frame, page] {
-        if (pages::WizardPage* previous = frame.pageOnScreen())
-            frame.closePage(*previous);
-        frame.showPage(page);
-    });
+    const auto start = Clock::now();
+    if (pages::WizardPage* previous = frame.pageOnScreen())
+        frame.closePage(*previous);
+    frame.showPage(page);
+    bench::drainEvents();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The widgets the page showed, built again with bare Qt, the previous ones deleted first.
-double bareWidgets(QWidget& window, QPointer<QWidget>& previous, const bench::WidgetRecipe& page)
+[[gnu::noinline]] double openBarePage(bench::BarePageWindow& window,
+                                      const bench::WidgetRecipe& page, const PageWindowLook& look)
 {
-    return bench::timeDrained([&window, &previous, &page] {
-        delete previous;
-        QWidget* built = bench::buildFromRecipe(page, &window);
-        built->move(0, 0);
-        built->show();
-        previous = built;
-    });
+    const auto start = Clock::now();
+    window.openPage(page, look.title, look.position);
+    bench::drainEvents();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The opening after the warm-up, alone under these names for --toggle-collect.
+[[gnu::noinline]] double countedProductOpening(shell::MDIWizard& frame, core::PageId page)
+{
+    return openProductPage(frame, page);
+}
+
+[[gnu::noinline]] double countedBareOpening(bench::BarePageWindow& window,
+                                            const bench::WidgetRecipe& page,
+                                            const PageWindowLook& look)
+{
+    return openBarePage(window, page, look);
 }
 
 // "3 buttons, 24 labels, 50 line edits, ..."
@@ -84,49 +93,76 @@ std::string describe(const std::map<std::string, int>& counts)
     return text;
 }
 
+int callgrindOnce(shell::MDIWizard& frame, bench::BarePageWindow& bareWindow,
+                  const std::string& name)
+{
+    for (const bench::PageCase& page : bench::everyPage()) {
+        if (bench::pageName(page.page) != name)
+            continue;
+        bench::setDimensions(page);
+        openProductPage(frame, page.page);
+        const bench::WidgetRecipe shown = bench::recipeOf(frame.pageOnScreen()->form());
+        const PageWindowLook look = lookOf(frame.pageOnScreen()->form());
+        openBarePage(bareWindow, shown, look); // warm-up of both sides
+        const double product = countedProductOpening(frame, page.page);
+        const double bare = countedBareOpening(bareWindow, shown, look);
+        std::printf("%s opened once: product %.2f ms bare %.2f ms\n", name.c_str(), product, bare);
+        return 0;
+    }
+    std::fprintf(stderr, "No page is named \"%s\"\n", name.c_str());
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     bench::prepareEnvironment();
     QApplication app(argc, argv);
-    const bench::BenchArguments arguments = bench::readArguments(argc, argv, 30);
+    const bool callgrind = argc > 2 && std::strcmp(argv[1], "--callgrind") == 0;
+    // In --callgrind the program folder is the third argument; readArguments reads the second.
+    char* shifted[] = {argv[0], const_cast<char*>("1"), callgrind && argc > 3 ? argv[3] : nullptr};
+    const bench::BenchArguments arguments = callgrind
+        ? bench::readArguments(argc > 3 ? 3 : 2, shifted, 1)
+        : bench::readArguments(argc, argv, 30);
 
     QTemporaryDir plans;
     const std::unique_ptr<shell::MDIWizard> opened = bench::openFrameOnNewSession(plans, true);
     if (!opened)
         return 1;
     shell::MDIWizard& frame = *opened;
-    QWidget bareWindow;
-    bareWindow.resize(1024, 768);
+    bench::BarePageWindow bareWindow;
     bench::showExposed(bareWindow);
-    QPointer<QWidget> barePage;
+    if (callgrind)
+        return callgrindOnce(frame, bareWindow, argv[2]);
 
-    std::printf("page opening on %s, %d runs a side\n", qPrintable(QGuiApplication::platformName()), arguments.runs);
-    for (const PageCase& page : kPages) {
-        const core::CatalogueEntry& entry = core::catalogueEntry(page.page);
-        setDimensions(page);
-        openPage(frame, page.page);   // its answer file exists from here on
+    std::printf("page opening on %s, %d runs a side\n", qPrintable(QGuiApplication::platformName()),
+                arguments.runs);
+    for (const bench::PageCase& page : bench::everyPage()) {
+        bench::setDimensions(page);
+        openProductPage(frame, page.page); // its answer file exists from here on
         const bench::WidgetRecipe shown = bench::recipeOf(frame.pageOnScreen()->form());
+        const PageWindowLook look = lookOf(frame.pageOnScreen()->form());
         bench::paintsSinceLastCall();
         int productPaints = 0;
         int barePaints = 0;
         const bench::Comparison comparison = bench::compare(
             arguments.runs,
             [&] {
-                const double time = openPage(frame, page.page);
+                const double time = openProductPage(frame, page.page);
                 productPaints += bench::paintsSinceLastCall();
                 return time;
             },
             [&] {
-                const double time = bareWidgets(bareWindow, barePage, shown);
+                const double time = openBarePage(bareWindow, shown, look);
                 barePaints += bench::paintsSinceLastCall();
                 return time;
             });
         const int rounds = arguments.runs + 1;
-        bench::printComparison("open " + std::string(entry.formName) + " (" + describe(bench::kindCounts(shown))
-                                   + "; paints a run: product "
-                                   + std::to_string(productPaints / rounds) + ", bare " + std::to_string(barePaints / rounds) + ")",
+        bench::printComparison("open " + bench::pageName(page.page) + " ("
+                                   + describe(bench::kindCounts(shown)) + "; paints a run: product "
+                                   + std::to_string(productPaints / rounds) + ", bare "
+                                   + std::to_string(barePaints / rounds) + ")",
                                comparison);
     }
     return 0;

@@ -2,12 +2,20 @@
 
 #include "platform/panel_widget.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDataStream>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBrowser>
 
+#include <algorithm>
 #include <cstring>
 
 namespace bench {
@@ -35,9 +43,35 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
         recipe.text = plain->toPlainText();
         recipe.readOnly = plain->isReadOnly();
         recipe.frameStyle = plain->frameStyle();
+    } else if (const auto* browser = qobject_cast<const QTextBrowser*>(&widget)) {
+        recipe.kind = Kind::TextBrowser;
+        recipe.text = browser->toHtml();
+        recipe.frameStyle = browser->frameStyle();
     } else if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
         recipe.kind = Kind::PushButton;
         recipe.text = push->text();
+    } else if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+        recipe.kind = Kind::CheckBox;
+        recipe.text = check->text();
+        recipe.checked = check->isChecked();
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+        recipe.kind = Kind::RadioButton;
+        recipe.text = radio->text();
+        recipe.checked = radio->isChecked();
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
+        recipe.kind = Kind::GroupBox;
+        recipe.text = group->title();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        recipe.kind = Kind::ComboBox;
+        for (int item = 0; item < combo->count(); ++item)
+            recipe.items << combo->itemText(item);
+        recipe.currentItem = combo->currentIndex();
+    } else if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        recipe.kind = Kind::ListBox;
+        for (int item = 0; item < list->count(); ++item)
+            recipe.items << list->item(item)->text();
+        recipe.currentItem = list->currentRow();
+        recipe.frameStyle = list->frameStyle();
     } else if (const auto* bar = qobject_cast<const QScrollBar*>(&widget)) {
         recipe.kind = Kind::ScrollBar;
         recipe.orientation = bar->orientation();
@@ -47,7 +81,8 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
         recipe.value = bar->value();
     } else if (const auto* panel = qobject_cast<const platform::PanelWidget*>(&widget)) {
         // A panel draws its own picture or caption inside its bevel: a framed label shows the same.
-        recipe.kind = panel->picture().isNull() && panel->caption().isEmpty() ? Kind::Frame : Kind::Label;
+        recipe.kind =
+            panel->picture().isNull() && panel->caption().isEmpty() ? Kind::Frame : Kind::Label;
         recipe.picture = panel->picture();
         recipe.text = panel->caption();
         recipe.alignment = int(Qt::AlignCenter);
@@ -62,7 +97,8 @@ void takeKind(const QWidget& widget, WidgetRecipe& recipe)
 
 bool holdsChildren(Kind kind)
 {
-    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label;
+    return kind == Kind::Widget || kind == Kind::Frame || kind == Kind::Label
+        || kind == Kind::GroupBox;
 }
 
 WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
@@ -74,8 +110,13 @@ WidgetRecipe recipeOf(const QWidget& widget, const QWidget& root)
     if (widget.testAttribute(Qt::WA_SetPalette))
         recipe.palette = widget.palette();
     recipe.autoFillBackground = widget.autoFillBackground();
-    if (&widget != &root)   // the page itself stands as the plain widget that holds the rest
+    if (&widget != &root) { // the page itself stands as the plain widget that holds the rest
         takeKind(widget, recipe);
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(&widget)) {
+            recipe.verticalScrollBar = area->verticalScrollBarPolicy();
+            recipe.horizontalScrollBar = area->horizontalScrollBarPolicy();
+        }
+    }
     if (holdsChildren(recipe.kind)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
@@ -113,8 +154,37 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         edit->setPlainText(recipe.text);
         return edit;
     }
-    case Kind::PushButton:
-        return new QPushButton(recipe.text, parent);
+    case Kind::TextBrowser: {
+        auto* browser = new QTextBrowser(parent);
+        browser->setFrameStyle(recipe.frameStyle);
+        browser->setHtml(recipe.text);
+        return browser;
+    }
+    case Kind::PushButton: return new QPushButton(recipe.text, parent);
+    case Kind::CheckBox: {
+        auto* check = new QCheckBox(recipe.text, parent);
+        check->setChecked(recipe.checked);
+        return check;
+    }
+    case Kind::RadioButton: {
+        auto* radio = new QRadioButton(recipe.text, parent);
+        radio->setChecked(recipe.checked);
+        return radio;
+    }
+    case Kind::GroupBox: return new QGroupBox(recipe.text, parent);
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(recipe.items);
+        combo->setCurrentIndex(recipe.currentItem);
+        return combo;
+    }
+    case Kind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setFrameStyle(recipe.frameStyle);
+        list->addItems(recipe.items);
+        list->setCurrentRow(recipe.currentItem);
+        return list;
+    }
     case Kind::ScrollBar: {
         auto* bar = new QScrollBar(recipe.orientation, parent);
         bar->setRange(recipe.minimum, recipe.maximum);
@@ -128,8 +198,7 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
         return frame;
     }
     case Kind::Widget:
-    case Kind::Unmatched:
-        break;
+    case Kind::Unmatched: break;
     }
     return new QWidget(parent);
 }
@@ -137,9 +206,20 @@ QWidget* create(const WidgetRecipe& recipe, QWidget* parent)
 void count(const WidgetRecipe& recipe, std::map<std::string, int>& counts)
 {
     static const std::map<Kind, std::string> names = {
-        {Kind::Widget, "plain widgets"}, {Kind::Frame, "frames"},         {Kind::Label, "labels"},
-        {Kind::LineEdit, "line edits"},  {Kind::PlainTextEdit, "text boxes"}, {Kind::PushButton, "buttons"},
-        {Kind::ScrollBar, "scroll bars"}, {Kind::Unmatched, "UNMATCHED widgets"},
+        {Kind::Widget, "plain widgets"},
+        {Kind::Frame, "frames"},
+        {Kind::Label, "labels"},
+        {Kind::LineEdit, "line edits"},
+        {Kind::PlainTextEdit, "text boxes"},
+        {Kind::TextBrowser, "text browsers"},
+        {Kind::PushButton, "buttons"},
+        {Kind::CheckBox, "check boxes"},
+        {Kind::RadioButton, "option buttons"},
+        {Kind::GroupBox, "group boxes"},
+        {Kind::ComboBox, "combo boxes"},
+        {Kind::ListBox, "list boxes"},
+        {Kind::ScrollBar, "scroll bars"},
+        {Kind::Unmatched, "UNMATCHED widgets"},
     };
     ++counts[names.at(recipe.kind)];
     for (const WidgetRecipe& child : recipe.children)
@@ -162,6 +242,10 @@ QWidget* buildFromRecipe(const WidgetRecipe& recipe, QWidget* parent)
     if (recipe.palette)
         widget->setPalette(*recipe.palette);
     widget->setAutoFillBackground(recipe.autoFillBackground);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->setVerticalScrollBarPolicy(recipe.verticalScrollBar);
+        area->setHorizontalScrollBarPolicy(recipe.horizontalScrollBar);
+    }
     for (const WidgetRecipe& child : recipe.children)
         buildFromRecipe(child, widget);
     return widget;
@@ -172,6 +256,74 @@ std::map<std::string, int> kindCounts(const WidgetRecipe& recipe)
     std::map<std::string, int> counts;
     count(recipe, counts);
     return counts;
+}
+
+namespace {
+
+template <typename Value>
+void writeOptional(QDataStream& out, const std::optional<Value>& value)
+{
+    out << bool(value);
+    if (value)
+        out << *value;
+}
+
+template <typename Value>
+void readOptional(QDataStream& in, std::optional<Value>& value)
+{
+    bool present = false;
+    in >> present;
+    if (present) {
+        Value read;
+        in >> read;
+        value = read;
+    }
+}
+
+} // namespace
+
+QDataStream& operator<<(QDataStream& out, const WidgetRecipe& recipe)
+{
+    out << int(recipe.kind) << recipe.geometry << recipe.text << recipe.picture;
+    writeOptional(out, recipe.font);
+    writeOptional(out, recipe.palette);
+    out << recipe.alignment << recipe.frameStyle << recipe.wordWrap << recipe.readOnly
+        << recipe.autoFillBackground << int(recipe.orientation) << recipe.minimum << recipe.maximum
+        << recipe.pageStep << recipe.value << recipe.checked << int(recipe.verticalScrollBar)
+        << int(recipe.horizontalScrollBar) << recipe.items << recipe.currentItem
+        << quint32(recipe.children.size());
+    for (const WidgetRecipe& child : recipe.children)
+        out << child;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, WidgetRecipe& recipe)
+{
+    int kind = 0;
+    int orientation = 0;
+    int verticalScrollBar = 0;
+    int horizontalScrollBar = 0;
+    quint32 children = 0;
+    in >> kind >> recipe.geometry >> recipe.text >> recipe.picture;
+    readOptional(in, recipe.font);
+    readOptional(in, recipe.palette);
+    in >> recipe.alignment >> recipe.frameStyle >> recipe.wordWrap >> recipe.readOnly
+        >> recipe.autoFillBackground >> orientation >> recipe.minimum >> recipe.maximum
+        >> recipe.pageStep >> recipe.value >> recipe.checked >> verticalScrollBar
+        >> horizontalScrollBar >> recipe.items >> recipe.currentItem >> children;
+    recipe.kind = kind >= 0 && kind <= int(Kind::Unmatched) ? Kind(kind) : Kind::Unmatched;
+    recipe.orientation = orientation == int(Qt::Horizontal) ? Qt::Horizontal : Qt::Vertical;
+    recipe.verticalScrollBar =
+        Qt::ScrollBarPolicy(std::clamp(verticalScrollBar, 0, int(Qt::ScrollBarAlwaysOn)));
+    recipe.horizontalScrollBar =
+        Qt::ScrollBarPolicy(std::clamp(horizontalScrollBar, 0, int(Qt::ScrollBarAlwaysOn)));
+    recipe.children.clear();
+    for (quint32 child = 0; child < children && in.status() == QDataStream::Ok; ++child) {
+        WidgetRecipe read;
+        in >> read;
+        recipe.children.push_back(std::move(read));
+    }
+    return in;
 }
 
 } // namespace bench

@@ -9,20 +9,37 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QDataStream;
 class QWidget;
 
 namespace bench {
 
 struct WidgetRecipe {
-    // The kinds the grid pages show. A widget of any other class is built as a plain widget
-    // and reported as unmatched, so that a page showing one is seen to be compared unfairly.
-    enum class Kind { Widget, Frame, Label, LineEdit, PlainTextEdit, PushButton, ScrollBar, Unmatched };
+    // The kinds the pages show. A widget of any other class is built as a plain widget and
+    // reported as unmatched, so that a page showing one is seen to be compared unfairly.
+    enum class Kind {
+        Widget,
+        Frame,
+        Label,
+        LineEdit,
+        PlainTextEdit,
+        TextBrowser,
+        PushButton,
+        CheckBox,
+        RadioButton,
+        GroupBox,
+        ComboBox,
+        ListBox,
+        ScrollBar,
+        Unmatched
+    };
     Kind kind = Kind::Widget;
     QRect geometry;
     QString text;
@@ -39,6 +56,12 @@ struct WidgetRecipe {
     int maximum = 0;
     int pageStep = 0;
     int value = 0;
+    bool checked = false;
+    // A text box's, text browser's or list box's scroll bars: one always shown paints with it.
+    Qt::ScrollBarPolicy verticalScrollBar = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy horizontalScrollBar = Qt::ScrollBarAsNeeded;
+    QStringList items; // a combo box's or a list box's items
+    int currentItem = -1;
     std::vector<WidgetRecipe> children;
 };
 
@@ -47,6 +70,10 @@ WidgetRecipe recipeOf(const QWidget& widget);
 
 // Builds the widgets of `recipe` as a child of `parent`, not yet shown on their own.
 QWidget* buildFromRecipe(const WidgetRecipe& recipe, QWidget* parent);
+
+// A recipe written to and read from a stream, for a bare side running in another process.
+QDataStream& operator<<(QDataStream& out, const WidgetRecipe& recipe);
+QDataStream& operator>>(QDataStream& in, WidgetRecipe& recipe);
 
 // How many widgets of each kind the recipe holds ("line edits" -> 50), for the report.
 std::map<std::string, int> kindCounts(const WidgetRecipe& recipe);
