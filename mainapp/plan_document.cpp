@@ -10,7 +10,9 @@
 #include <QTextOption>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace mainapp {
 
@@ -82,6 +84,47 @@ QString pageBreakStyle(bool newPage)
     return newPage ? QStringLiteral(" page-break-before: always;") : QString();
 }
 
+// A column whose cells all hold words (names, results, sentences) rather than figures.
+bool isTextColumn(const plan::PlanTable& table, std::size_t column)
+{
+    bool words = false;
+    for (const plan::PlanTableRow& row : table.rows) {
+        if (column >= row.cells.size() || row.cells[column].kind == plan::PlanCell::Kind::Empty)
+            continue;
+        if (row.cells[column].kind != plan::PlanCell::Kind::Text)
+            return false;
+        words = true;
+    }
+    return words;
+}
+
+// The share of the width, in percent, of each value column after the names' share. Figures
+// share it alike; in a table of words only, each column takes its share by its longest text,
+// so a one-word result does not take the room a sentence needs.
+std::vector<int> columnShares(const plan::PlanTable& table, int namesShare)
+{
+    const std::size_t columns = table.columns.size();
+    std::vector<int> weights(columns, 1);
+    bool allWords = columns > 1;
+    for (std::size_t column = 0; column < columns; ++column)
+        allWords = allWords && isTextColumn(table, column);
+    if (allWords)
+        for (std::size_t column = 0; column < columns; ++column) {
+            std::size_t longest = table.columns[column].size();
+            for (const plan::PlanTableRow& row : table.rows)
+                if (column < row.cells.size())
+                    longest = std::max(longest, row.cells[column].text.size());
+            weights[column] = static_cast<int>(std::clamp<std::size_t>(longest, 8, 80));
+        }
+    int total = 0;
+    for (const int weight : weights)
+        total += weight;
+    std::vector<int> shares;
+    for (const int weight : weights)
+        shares.push_back(total ? (100 - namesShare) * weight / total : 0);
+    return shares;
+}
+
 QString tableHtml(const plan::PlanTable& table, int part, bool newPage)
 {
     const int columns = static_cast<int>(table.columns.size());
@@ -92,16 +135,18 @@ QString tableHtml(const plan::PlanTable& table, int part, bool newPage)
                            " style=\"border-collapse: collapse; border: 1px solid %1;\">").arg(windowstyle::tableRuleInk());
     // Every column has its share of the width, the names a seventh (a quarter beside a few
     // columns), so a row's name stays on one line and figures never break inside.
+    // A heading stands over its column's cells: right over figures, left over words.
     const int nameShare = columns > 8 ? 14 : 25;
-    const int figureShare = columns ? (100 - nameShare) / columns : 0;
+    const std::vector<int> shares = columnShares(table, nameShare);
     html += QStringLiteral("<thead><tr style=\"background-color: %1;\"><th width=\"%2%\"></th>")
                 .arg(windowstyle::headingRowShade()).arg(nameShare);
-    for (const std::string& heading : table.columns)
+    for (std::size_t column = 0; column < table.columns.size(); ++column)
         html +=
             QStringLiteral(
-                "<th align=\"right\" width=\"%1%\" style=\"padding: 3px 2px; color: %2;\">%3</th>")
-                .arg(figureShare)
-                .arg(windowstyle::headingInk(), columnHeadingHtml(heading));
+                "<th align=\"%1\" width=\"%2%\" style=\"padding: 3px 2px; color: %3;\">%4</th>")
+                .arg(isTextColumn(table, column) ? QStringLiteral("left") : QStringLiteral("right"))
+                .arg(shares[column])
+                .arg(windowstyle::headingInk(), columnHeadingHtml(table.columns[column]));
     html += QStringLiteral("</tr></thead>");
     for (const plan::PlanTableRow& row : table.rows)
         html += rowHtml(row, columns);

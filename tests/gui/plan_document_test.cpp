@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using Cell = plan::PlanCell;
@@ -118,6 +120,37 @@ TEST(PlanDocument, AFailedCheckReadsInTheWarningRedAndAPassedOneDoesNot)
         EXPECT_EQ(ink(words), warning) << words;
     for (const char* words : {"No Negative Cash", "Passed", "Lowest $4,635"})
         EXPECT_NE(ink(words), warning) << words;
+}
+
+TEST(PlanDocument, HeadingsStandOverTheirCellsAndAOneWordColumnStaysNarrow)
+{
+    mainapp::PlanDocumentContent content = cashFlowPlan();
+    plan::PlanTable review{"Plan Review", "plan_review.csv", {"Result", "Figures"}, {}, {}};
+    const auto text = [](const char* words) { return Cell{Cell::Kind::Text, 0, words}; };
+    review.rows = {{Row::Kind::Item, "Sources Equal Uses of Capital",
+                    {text("Fails"), text("Uses of capital $5,500; sources of capital $5,000; difference $500")}},
+                   {Row::Kind::Item, "No Negative Cash", {text("Passed"), text("Lowest ending cash $4,635")}}};
+    content.tables.insert(content.tables.begin(), review);
+    QTextDocument document;
+    document.setTextWidth(1000);
+    mainapp::fillPlanDocument(document, content);
+    // Where the words' first line begins and ends on the page.
+    const auto span = [&document](const char* words) {
+        const QTextCursor found = document.find(QString::fromLatin1(words));
+        EXPECT_FALSE(found.isNull()) << words;
+        const QTextBlock block = found.block();
+        // Asking for the block's place lays the document out, which gives the block its lines.
+        const QPointF place = document.documentLayout()->blockBoundingRect(block).topLeft();
+        EXPECT_GT(block.layout()->lineCount(), 0) << words;
+        const QRectF line = block.layout()->lineAt(0).naturalTextRect().translated(place);
+        return std::pair(line.left(), line.right());
+    };
+    // Over words the heading reads from the left, as they do; over figures it ends where they end.
+    EXPECT_NEAR(span("Result").first, span("Fails").first, 1);
+    EXPECT_NEAR(span("Figures").first, span("Lowest ending cash").first, 1);
+    EXPECT_NEAR(span("Feb").second, span("$5,835").second, 1);
+    // "Passed" and "Fails" take a narrow column, leaving the room to the sentences.
+    EXPECT_LT(span("Figures").first - span("Result").first, 150);
 }
 
 TEST(PlanPdf, AReaderReadsTheTitleAndTheFiguresOnTheirRows)
