@@ -2,7 +2,14 @@
 // Answers forms for the plan tests: a small plan whose statements the tests work out by hand,
 // and the shipped example plans.
 #include "core/answers_form.h"
+#include "core/program_folder.h"
 #include "core/text_file.h"
+#include "plan/labels.h"
+#include "plan/reader.h"
+#include "plan/statements.h"
+#include "plan/tables.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -20,6 +27,24 @@ inline std::vector<core::AnswerBlock> examplePlanForm(const std::string& prefix)
     core::AnswersForm form = core::parseAnswersForm(bytes);
     core::sortByCaption(form.blocks);
     return form.blocks;
+}
+
+// The tables of the plan of `blocks`, named by the shipped link files and string table, which
+// must name every row.
+inline std::vector<plan::PlanTable> planTablesOf(const std::vector<core::AnswerBlock>& blocks)
+{
+    core::setProgramFolder(WIZARD_SOURCE_DIR "/program");
+    const plan::Plan plan = plan::readPlan(blocks);
+    const plan::PlanLabels labels = plan::loadPlanLabels(plan);
+    core::setProgramFolder("");
+    EXPECT_EQ(labels.problems, std::vector<std::string>{});
+    return plan::planTables(plan, plan::computeStatements(plan), labels);
+}
+
+// The tables of the plan of an answers form's text.
+inline std::vector<plan::PlanTable> planTablesOf(std::string_view answers)
+{
+    return planTablesOf(core::parseAnswersForm(answers).blocks);
 }
 
 // A small existing business with one projection year (three periods and three balance-sheet

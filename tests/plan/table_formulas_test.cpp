@@ -1,7 +1,5 @@
 // The formulas of the plan's tables, worked out over the tables' own cells, must find the
 // figures the plan shows: a spreadsheet made from them then works out the same plan.
-#include "core/program_folder.h"
-#include "plan/reader.h"
 #include "plan/tables.h"
 #include "tests/plan/plan_fixture.h"
 
@@ -16,15 +14,6 @@ using namespace core;
 using namespace plan;
 
 namespace {
-
-std::vector<PlanTable> tablesOf(const std::vector<AnswerBlock>& blocks)
-{
-    setProgramFolder(WIZARD_SOURCE_DIR "/program");
-    const Plan plan = readPlan(blocks);
-    const PlanLabels labels = loadPlanLabels(plan);
-    setProgramFolder("");
-    return planTables(plan, computeStatements(plan), labels);
-}
 
 // Works a formula out as a spreadsheet would, reading only the tables' cells.
 class FormulaCheck {
@@ -97,7 +86,7 @@ TEST(TableFormulas, EveryFormulaFindsTheFigureOfItsCell)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<PlanTable> tables = tablesOf(c.form);
+        const std::vector<PlanTable> tables = planTablesOf(c.form);
         const FormulaCheck check(tables);
         int formulas = 0;
         for (const PlanTable& table : tables)
@@ -132,7 +121,7 @@ TEST(TableFormulas, EveryTotalAndRatioIsWorkedOutByAFormula)
     // Only the first period's beginning cash is a total the owner typed; a total of no rows at
     // all (a plan without market segments) is 0 of its own.
     for (const std::string_view form : {kFlowerStall, kBakery}) {
-        for (const PlanTable& table : tablesOf(parseAnswersForm(form).blocks))
+        for (const PlanTable& table : planTablesOf(parseAnswersForm(form).blocks))
             for (std::size_t row = 0; row < table.rows.size(); ++row) {
                 const PlanTableRow& cells = table.rows[row];
                 const bool worked = cells.kind == PlanTableRow::Kind::Total
@@ -161,7 +150,7 @@ TEST(TableFormulas, EveryTotalAndRatioIsWorkedOutByAFormula)
 
 TEST(TableFormulas, TheCashFlowCarriesEachPeriodsEndingCashIntoTheNext)
 {
-    const std::vector<PlanTable> tables = tablesOf(parseAnswersForm(kFlowerStall).blocks);
+    const std::vector<PlanTable> tables = planTablesOf(parseAnswersForm(kFlowerStall).blocks);
     const PlanTable* cash = nullptr;
     for (const PlanTable& table : tables)
         if (table.fileName == "cash_flow.csv")

@@ -1,5 +1,3 @@
-#include "core/program_folder.h"
-#include "plan/reader.h"
 #include "plan/tables.h"
 #include "tests/plan/plan_fixture.h"
 
@@ -24,17 +22,6 @@ void PrintTo(const PlanCell& cell, std::ostream* os)
 } // namespace plan
 
 namespace {
-
-// The tables of an answers form, named by the shipped link files and string table.
-std::vector<PlanTable> tablesOf(std::string_view answers)
-{
-    setProgramFolder(WIZARD_SOURCE_DIR "/program");
-    const Plan plan = readPlan(parseAnswersForm(answers).blocks);
-    const PlanLabels labels = loadPlanLabels(plan);
-    setProgramFolder("");
-    EXPECT_EQ(labels.problems, std::vector<std::string>{});
-    return planTables(plan, computeStatements(plan), labels);
-}
 
 const PlanTable& tableOf(const std::vector<PlanTable>& tables, const std::string& fileName)
 {
@@ -62,7 +49,7 @@ std::vector<PlanCell> amounts(std::initializer_list<double> values)
 
 TEST(PlanTables, EveryTableInReadingOrderWithAColumnHeadingPerCell)
 {
-    const std::vector<PlanTable> tables = tablesOf(kBakery);
+    const std::vector<PlanTable> tables = planTablesOf(kBakery);
 
     std::vector<std::string> files;
     for (const PlanTable& table : tables) {
@@ -86,7 +73,7 @@ TEST(PlanTables, TotalsPeriodByPeriodAsWorkedOutByHand)
     // The figures of plan_statements_test.cpp, and the sums of the sales, market and
     // advertising pages of the fixture.
     using Kind = PlanTableRow::Kind;
-    const std::vector<PlanTable> tables = tablesOf(kBakery);
+    const std::vector<PlanTable> tables = planTablesOf(kBakery);
     const struct {
         const char* file;
         const char* label;
@@ -128,7 +115,7 @@ TEST(PlanTables, TotalsPeriodByPeriodAsWorkedOutByHand)
 TEST(PlanTables, NamedRowsKeepTheOwnersNameAndTheOthersTakeTheWizardsLabel)
 {
     using Kind = PlanTableRow::Kind;
-    const std::vector<PlanTable> tables = tablesOf(kBakery);
+    const std::vector<PlanTable> tables = planTablesOf(kBakery);
     const struct {
         const char* file;
         const char* label;
@@ -175,7 +162,7 @@ TEST(PlanTables, NamedRowsKeepTheOwnersNameAndTheOthersTakeTheWizardsLabel)
 TEST(PlanTables, AnUnnamedRowBeyondTheCountKeepsItsPlaceAndSoItsLabel)
 {
     // One advertising medium in use; the third row holds a cost nobody named.
-    const std::vector<PlanTable> tables = tablesOf("[Question 1 of 16]\n"
+    const std::vector<PlanTable> tables = planTablesOf("[Question 1 of 16]\n"
                                                    "[FIELD1.2]=Existing Business\n"
                                                    "[FIELD1.6]=2024\n"
                                                    "[Question 3 of 16]\n"
@@ -196,7 +183,7 @@ TEST(PlanTables, AnUnnamedRowBeyondTheCountKeepsItsPlaceAndSoItsLabel)
 
 TEST(PlanTables, RatiosTheFiguresDoNotAllowAreEmptyCells)
 {
-    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const std::vector<PlanTable> bakery = planTablesOf(kBakery);
     const PlanTableRow* margin = rowOf(tableOf(bakery, "ratios_by_period.csv"), "Gross Margin");
     ASSERT_NE(margin, nullptr);
     EXPECT_EQ(margin->cells[0].kind, PlanCell::Kind::Percent);
@@ -205,7 +192,7 @@ TEST(PlanTables, RatiosTheFiguresDoNotAllowAreEmptyCells)
               PlanCell::Kind::Ratio);
 
     // No liabilities, no disbursements, no sales and no inventory page.
-    const std::vector<PlanTable> tables = tablesOf("[Question 1 of 16]\n"
+    const std::vector<PlanTable> tables = planTablesOf("[Question 1 of 16]\n"
                                                    "[FIELD1.2]=New Business\n"
                                                    "[FIELD1.6]=2025\n"
                                                    "[Question 3 of 16]\n"
@@ -235,7 +222,7 @@ TEST(PlanTables, TheIncomeStatementTakesTheCashFlowColumnsAndExplainsItsFigures)
     const auto startsWith = [](const std::string& line, const char* start) { return line.rfind(start, 0) == 0; };
 
     // An existing business: the cash flow's three years, no total; the bakery has inventory.
-    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const std::vector<PlanTable> bakery = planTablesOf(kBakery);
     const PlanTable& existing = tableOf(bakery, "income_statement.csv");
     EXPECT_EQ(existing.title, "Income Statement");
     EXPECT_EQ(existing.columns, tableOf(bakery, "cash_flow.csv").columns);
@@ -252,7 +239,7 @@ TEST(PlanTables, TheIncomeStatementTakesTheCashFlowColumnsAndExplainsItsFigures)
 
     // A new business without sales or the inventory page: twelve months and the year's total,
     // margins left empty, and the note says what stands in for the inventory.
-    const std::vector<PlanTable> tables = tablesOf("[Question 1 of 16]\n"
+    const std::vector<PlanTable> tables = planTablesOf("[Question 1 of 16]\n"
                                                    "[FIELD1.2]=New Business\n"
                                                    "[FIELD1.6]=2025\n"
                                                    "[Question 3 of 16]\n"
@@ -275,7 +262,7 @@ TEST(PlanTables, TheIncomeStatementTakesTheCashFlowColumnsAndExplainsItsFigures)
 
 TEST(PlanTables, TheReviewSaysEachCheckInWordsAndMarksTheFailedOnes)
 {
-    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const std::vector<PlanTable> bakery = planTablesOf(kBakery);
     const PlanTable& review = tableOf(bakery, "plan_review.csv");
     EXPECT_EQ(review.title, "Plan Review");
     EXPECT_EQ(review.columns, (std::vector<std::string>{"Result", "Figures", "What to Look At"}));
@@ -296,12 +283,12 @@ TEST(PlanTables, TheReviewSaysEachCheckInWordsAndMarksTheFailedOnes)
     }
     EXPECT_EQ(review.rows[6].cells[1].text, "Not a figure other than $0 on Question 12b.");
     EXPECT_EQ(review.note.rfind("3 of 7 checks fail: ", 0), 0u) << review.note;
-    EXPECT_EQ(tableOf(tablesOf(kCornerCafe), "plan_review.csv").note.rfind("Every check passes: ", 0), 0u);
+    EXPECT_EQ(tableOf(planTablesOf(kCornerCafe), "plan_review.csv").note.rfind("Every check passes: ", 0), 0u);
 }
 
 TEST(PlanTables, TheBreakEvenTakesTheFirstYearOrEachYearAndSaysWhyNoneBreaksEven)
 {
-    const std::vector<PlanTable> cafe = tablesOf(kCornerCafe);
+    const std::vector<PlanTable> cafe = planTablesOf(kCornerCafe);
     const PlanTable& firstYear = tableOf(cafe, "break_even.csv");
     EXPECT_EQ(firstYear.title, "Break-Even Analysis");
     EXPECT_EQ(firstYear.columns, (std::vector<std::string>{"Year 1 (Dec - 2025)"}));
@@ -328,7 +315,7 @@ TEST(PlanTables, TheBreakEvenTakesTheFirstYearOrEachYearAndSaysWhyNoneBreaksEven
     std::string form(kBakery);
     for (const char* sale : {"[FIELD4.11]\t=$1,500", "[FIELD4.12]\t=$400", "[FIELD4.13]\t=$700", "[FIELD4.14]\t=$100"})
         form.erase(form.find(sale), std::string(sale).size() + 1);
-    const std::vector<PlanTable> tables = tablesOf(form);
+    const std::vector<PlanTable> tables = planTablesOf(form);
     const PlanTable& years = tableOf(tables, "break_even.csv");
     EXPECT_EQ(years.columns, tableOf(tables, "cash_flow.csv").columns);
     const std::vector<PlanCell>& breakEven = rowOf(years, "Break-Even Sales")->cells;
@@ -345,7 +332,7 @@ TEST(PlanTables, TheBreakEvenTakesTheFirstYearOrEachYearAndSaysWhyNoneBreaksEven
 TEST(PlanTables, ATotalColumnAddsUpTheMonthsOfOneYearOnly)
 {
     // A new business plans its first year by month: the year's total follows the months.
-    const std::vector<PlanTable> stall = tablesOf(kFlowerStall);
+    const std::vector<PlanTable> stall = planTablesOf(kFlowerStall);
     for (const char* file : {"sales.csv", "advertising.csv", "cash_flow.csv", "income_statement.csv"}) {
         ASSERT_EQ(tableOf(stall, file).columns.size(), 13u) << file;
         EXPECT_EQ(tableOf(stall, file).columns.back(), "Total") << file;
@@ -372,7 +359,7 @@ TEST(PlanTables, ATotalColumnAddsUpTheMonthsOfOneYearOnly)
 
     // An existing business's periods are years: adding Last Year, This Year and the projection
     // together means nothing, so no table by period has a Total column.
-    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const std::vector<PlanTable> bakery = planTablesOf(kBakery);
     for (const char* file : {"sales.csv", "advertising.csv", "cash_flow.csv", "income_statement.csv"})
         EXPECT_EQ(tableOf(bakery, file).columns, tableOf(bakery, "cash_flow.csv").columns) << file;
     EXPECT_EQ(tableOf(bakery, "sales.csv").columns.size(), 3u);
@@ -381,7 +368,7 @@ TEST(PlanTables, ATotalColumnAddsUpTheMonthsOfOneYearOnly)
 TEST(PlanTables, TheSegmentsAddUpToTheMarketNotToTheBusinesssSales)
 {
     for (const std::string_view form : {kBakery, kFlowerStall}) {
-        const PlanTable& segments = tableOf(tablesOf(form), "market_segments.csv");
+        const PlanTable& segments = tableOf(planTablesOf(form), "market_segments.csv");
         EXPECT_EQ(segments.rows.back().label, "Total Market");
         EXPECT_EQ(rowOf(segments, "Total Sales"), nullptr);
     }
@@ -405,7 +392,7 @@ TEST(PlanTables, ThePlansOwnRowNamesAreInTitleCase)
         return true;
     };
     for (const std::string_view form : {kBakery, kFlowerStall}) {
-        for (const PlanTable& table : tablesOf(form))
+        for (const PlanTable& table : planTablesOf(form))
             for (const PlanTableRow& row : table.rows) {
                 // Totals and the rows of the statements the plan works out are named by the plan;
                 // other rows keep the owner's name or the wizard's label for them.
@@ -417,7 +404,7 @@ TEST(PlanTables, ThePlansOwnRowNamesAreInTitleCase)
                 }
             }
     }
-    const std::vector<PlanTable> bakery = tablesOf(kBakery);
+    const std::vector<PlanTable> bakery = planTablesOf(kBakery);
     EXPECT_NE(rowOf(tableOf(bakery, "capital.csv"), "Total Amount of Required Capital"), nullptr);
     EXPECT_NE(rowOf(tableOf(bakery, "income_statement.csv"), "Profit Before Tax"), nullptr);
     // A label of the wizard's pages stays as the page has it.

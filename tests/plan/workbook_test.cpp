@@ -1,9 +1,7 @@
 // The plan's workbook, read back as a spreadsheet program reads it (workbook_cells.py, with
 // python3-openpyxl): its totals are formulas whose values are the figures worked out by hand.
-#include "core/program_folder.h"
 #include "core/runtime_error.h"
 #include "core/text_file.h"
-#include "plan/reader.h"
 #include "plan/workbook.h"
 #include "tests/core/file_fixtures.h"
 #include "tests/plan/plan_fixture.h"
@@ -21,15 +19,6 @@ using testfiles::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<PlanTable> tablesOf(std::string_view answers)
-{
-    setProgramFolder(WIZARD_SOURCE_DIR "/program");
-    const Plan plan = readPlan(parseAnswersForm(answers).blocks);
-    const PlanLabels labels = loadPlanLabels(plan);
-    setProgramFolder("");
-    return planTables(plan, computeStatements(plan), labels);
-}
 
 fs::path freshFolder(const std::string& name)
 {
@@ -88,7 +77,7 @@ TEST(PlanWorkbook, TotalsAreLiveFormulasHoldingTheHandWorkedFigures)
 {
     const fs::path folder = freshFolder("stall");
     const fs::path path = folder / "Flower Stall.xlsx";
-    writePlanWorkbook(tablesOf(kFlowerStall), path.string(), "");
+    writePlanWorkbook(planTablesOf(kFlowerStall), path.string(), "");
     const ReadBack book = readBack(path);
 
     // The income statement worked out by hand in income_statement_test.cpp: four months of
@@ -191,7 +180,7 @@ TEST(PlanWorkbook, SheetNamesAreShortUniqueAndAllowed)
 
 TEST(PlanWorkbook, ReplacesWholeOrLeavesTheEarlierFile)
 {
-    const std::vector<PlanTable> tables = tablesOf(kBakery);
+    const std::vector<PlanTable> tables = planTablesOf(kBakery);
     const fs::path folder = freshFolder("atomic");
     const fs::path path = folder / "plan.xlsx";
     writeBytes(path.string(), "an earlier workbook");
