@@ -4,8 +4,9 @@
 //
 // Product: the grid family's largest page is open (untimed); the clock runs while a click puts
 // the caret in its first editable cell, Ctrl+A and the digits of a new amount are typed, Next
-// is clicked: the wizard saves the page (its answer file changed by the new amount), closes it
-// and opens the next page, shown and painted. Bare: the same page's widgets, built from its
+// is clicked: the wizard saves the page (its answer file changed by the new amount, written and
+// renamed into place; its flushes run on the background writer, waited for after the clock
+// stops), closes it and opens the next page, shown and painted. Bare: the same page's widgets, built from its
 // recipe in the titled MDI sub-window the bare frame reuses, get the same click and key
 // presses and the click on Next; then the bytes the wizard wrote to the page's answer file are
 // written with write() to a new file beside the bare copy and renamed over it (no fsync), and
@@ -157,6 +158,9 @@ int main(int argc, char* argv[])
                 openOnly(frame, page.page);
                 const double time = bench::timeDrained(
                     [&] { typeAndPressNext(frame.pageOnScreen()->form(), amount); });
+                // The page's flush runs on the wizard's background writer, which the user does not
+                // wait for; it ends here, untimed, so that it does not fall into the bare side's round.
+                frame.waitForPageFiles();
                 written = core::readFileBytes(answerFile); // the bytes the bare side writes
                 return time;
             },

@@ -35,6 +35,12 @@ void writeAnswerFile(const std::string& path, const std::string& caption,
     writeTextFile(path, answerFileLines(caption, answers));
 }
 
+std::optional<UnflushedFile> writeAnswerFileWithoutFlush(const std::string& path, const std::string& caption,
+                                                         const std::vector<AnswerLine>& answers)
+{
+    return writeFileWithoutFlush(path, textFileBytes(answerFileLines(caption, answers)));
+}
+
 std::vector<AnswerLine> answerLinesOf(const std::vector<std::string>& lines)
 {
     std::vector<AnswerLine> answers;

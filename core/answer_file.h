@@ -2,8 +2,10 @@
 // Page answer files: one per question page in the session's work folder, a "[caption]" line
 // followed by one key=value line per answer. Example files in the program folder have the
 // same form, so the same readers fill a page from either.
+#include "core/atomic_file.h"
 #include "core/page_id.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,11 @@ std::vector<std::string> answerFileLines(const std::string& caption,
 // refused (error 70, naming it). Throws core::RuntimeError; the file is then as it was.
 void writeAnswerFile(const std::string& path, const std::string& caption,
                      const std::vector<AnswerLine>& answers);
+
+// The same, without the wait for the disk (see writeFileWithoutFlush): the new file stands in
+// place on return; what is left to make it durable is returned, for flushWrittenFile.
+std::optional<UnflushedFile> writeAnswerFileWithoutFlush(const std::string& path, const std::string& caption,
+                                                         const std::vector<AnswerLine>& answers);
 
 // The answer lines among these lines: each line holding "=" split at its first "="; the
 // others (the caption line) are skipped.

@@ -113,14 +113,26 @@ std::optional<std::string> writeRefusal(const std::string& path)
     return std::nullopt;
 }
 
-void writeFileAtomically(const std::string& requested, std::string_view bytes)
+namespace {
+
+// The file that writing `requested` replaces (through a link to the file it leads to, so that
+// the link stays a link and the file it leads to, which other links or programs may share,
+// takes the new content), once it is sure that it may be written; the leftovers of killed
+// writers are gone from beside it.
+std::string targetToWrite(const std::string& requested)
 {
-    // Through a link to the file it leads to, so that the link stays a link and the file it
-    // leads to (which other links or programs may share) takes the new content.
     const std::string path = writeTarget(requested);
     if (const std::optional<std::string> refusal = writeRefusal(path))
         throw RuntimeError(ErrorNumber::PermissionDenied, std::string(errorText(ErrorNumber::PermissionDenied)) + " (" + *refusal + ")");
     removeLeftoverTemporaries(path);
+    return path;
+}
+
+} // namespace
+
+void writeFileAtomically(const std::string& requested, std::string_view bytes)
+{
+    const std::string path = targetToWrite(requested);
     // A file that already holds these very bytes (a page left without a change) is not written
     // again: it is only made sure to be on the disk, flushed unless this process saw it reach
     // the disk and it has not changed since. When that cannot be made sure, it is written anew
@@ -178,6 +190,62 @@ void writeFileAtomically(const std::string& requested, std::string_view bytes)
         if (renameOnDisk && ::stat(path.c_str(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
             rememberOnDisk(path, now);
     }
+}
+
+std::optional<UnflushedFile> writeFileWithoutFlush(const std::string& requested, std::string_view bytes)
+{
+    const std::string path = targetToWrite(requested);
+    int same = -1;
+    struct stat held {};
+    if (holdsAlready(path, bytes, same, held)) {
+        if (!knownOnDisk(path, held))
+            return UnflushedFile{same, path};
+        ::close(same);
+        return std::nullopt;
+    }
+    const std::optional<mode_t> mode = permissionsOf(path);
+    std::string temporary;
+    const int fd = createTemporaryBeside(path, temporary);
+    if (fd < 0)
+        fail(errno);
+    const auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(err);
+    };
+    if (!writeAll(fd, bytes))
+        abandon(errno);
+    if (mode && ::fchmod(fd, *mode) != 0)
+        abandon(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        abandon(errno);
+    // The descriptor stays open: the flush that makes these bytes durable goes through it.
+    return UnflushedFile{fd, path};
+}
+
+void flushWrittenFile(const UnflushedFile& file)
+{
+    struct stat written {};
+    const bool known = ::fstat(file.descriptor, &written) == 0;
+    if (::fsync(file.descriptor) != 0) {
+        const int err = errno;
+        ::close(file.descriptor);
+        fail(err);
+    }
+    if (::close(file.descriptor) != 0)
+        fail(errno);
+    // The folder's flush makes the rename durable; as in writeFileAtomically, a folder that
+    // cannot be flushed is no failure, and the file then only counts as on the disk once a
+    // later flush of it succeeds.
+    const int folder = ::open(folderOf(file.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    const bool renameOnDisk = ::fsync(folder) == 0;
+    ::close(folder);
+    struct stat now {};
+    if (known && renameOnDisk && ::stat(file.path.c_str(), &now) == 0 && now.st_dev == written.st_dev
+        && now.st_ino == written.st_ino)
+        rememberOnDisk(file.path, now);
 }
 
 } // namespace core

@@ -43,4 +43,29 @@ std::optional<std::string> writeRefusal(const std::string& path);
 // those of this process and of any process still running stay.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// A file whose new content already stands under its name, still to be made durable: its own
+// flush, then its folder's (which makes the rename durable).
+struct UnflushedFile {
+    int descriptor = -1;   // the new file, open for flushing; flushWrittenFile closes it
+    std::string path;      // where it stands (the file a link leads to, for a link)
+};
+
+// writeFileAtomically without the wait for the disk, for files saved while the user works:
+// the temporary file is written and renamed over the target at once, so that a killed process
+// leaves the new file whole, but neither it nor its folder is flushed; that is left to
+// flushWrittenFile, which the caller runs later (on a background writer). Refuses and fails
+// exactly as writeFileAtomically does, before the rename, leaving the file as it was. Nothing
+// is left to do when the file already held `bytes` and is known to be on the disk; a file that
+// held them without that is returned to be flushed. Should the machine itself stop before the
+// flush, the file may be found as it was, as the new one, or (depending on the file system)
+// empty: whoever tells the user that the work is kept waits for the flush first.
+std::optional<UnflushedFile> writeFileWithoutFlush(const std::string& path, std::string_view bytes);
+
+// Flushes the file to the disk, closes it, then flushes its folder, and records the file as on
+// the disk when both succeeded and it still stands at its path. Throws core::RuntimeError, its
+// number following the failed call as in writeFileAtomically (61 for a full disk, 75 for an
+// input/output error), when the file's flush or close fails; a folder that cannot be flushed
+// (some file systems refuse it) is no failure, as in writeFileAtomically.
+void flushWrittenFile(const UnflushedFile& file);
+
 } // namespace core

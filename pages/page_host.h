@@ -1,7 +1,12 @@
 #pragma once
 // What a page needs of the frame it is shown in: placing it, opening another page, closing
-// itself, and the Preference menu's "&Auto check questions".
+// itself, the Preference menu's "&Auto check questions", and the background writer that makes
+// saved page answer files durable.
 #include "core/page_id.h"
+
+namespace core {
+class DurabilityQueue;
+}
 
 namespace platform {
 class Page;
@@ -27,6 +32,15 @@ public:
 
     // Whether "&Auto check questions" is checked.
     virtual bool autoCheckQuestions() const = 0;
+
+    // The writer that flushes saved page answer files to the disk in the background, in the
+    // order they were saved.
+    virtual core::DurabilityQueue& pageFileWriter() = 0;
+
+    // Waits until every page answer file saved so far is on the disk. A flush that failed is
+    // reported as the failed save it belongs to (the fatal error report, "<Qn>SaveFile"), and
+    // false returned.
+    virtual bool waitForPageFiles() = 0;
 };
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #include "pages/question_page.h"
 
+#include "core/durability_queue.h"
 #include "core/fatal_error.h"
 #include "core/instruction_text.h"
 #include "core/program_folder.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace pages {
 
@@ -208,11 +210,21 @@ std::string QuestionPage::exampleFile() const
 
 bool QuestionPage::SaveFile()
 {
+    // A page file saved earlier whose flush to the disk has failed since is reported here, at
+    // the next save, as the failed save of its own page ("<Qn>SaveFile"); this save then stops
+    // as it would after failing itself.
+    if (!core::reportDurabilityFailure(host().pageFileWriter().takeFailure()))
+        return false;
     const bool saved = guarded("SaveFile", [this] {
         // Without a session there is no work folder to write into.
         if (core::state().gsWorkFolder.empty())
             return;
-        core::writeAnswerFile(pageAnswerFile(), form().caption().toStdString(), answerLines());
+        // The new file stands in place at once (a killed wizard finds it whole); its flush to
+        // the disk runs on the background writer, so leaving a page never waits for the disk.
+        // Finish, keeping the session and the end of the wizard wait for it.
+        if (std::optional<core::UnflushedFile> unflushed =
+                core::writeAnswerFileWithoutFlush(pageAnswerFile(), form().caption().toStdString(), answerLines()))
+            host().pageFileWriter().push(failureLabel("SaveFile"), [file = *unflushed] { core::flushWrittenFile(file); });
     });
     if (saved)
         answersSaved();

@@ -66,7 +66,11 @@ void ConclusionPage::openListOfQuestions()
 
 void ConclusionPage::finish()
 {
-    // Ends the wizard: no question is asked and the frame's closing sequence does not run.
+    // Ends the wizard: no question is asked and the frame's closing sequence does not run. The
+    // answers form is made once every page file saved is on the disk; a flush that failed is
+    // reported here instead, as the failed save of its page.
+    if (!host().waitForPageFiles())
+        return;
     core::CreateFile();
 }
 

@@ -1,6 +1,7 @@
 // The wizard executable: the frame opens maximised with the Introduction page.
 #include "core/display_check.h"
 #include "core/page_id.h"
+#include "core/program_end.h"
 #include "shell/application_font.h"
 #include "shell/fatal_error_report.h"
 #include "shell/main_frame.h"
@@ -22,6 +23,13 @@ int main(int argc, char* argv[])
     shell::installUserMessages();
 
     shell::MDIWizard frame;
+    // Finish and the fatal error report end the wizard at once; it first waits until every page
+    // file saved is on the disk (a flush that failed is reported then, as a failed save).
+    core::setProgramEndHandler([&frame] {
+        frame.waitForPageFiles();
+        core::setProgramEndHandler({});
+        core::endProgram();
+    });
     if (!frame.load())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing: take the screen first.

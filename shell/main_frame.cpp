@@ -159,6 +159,16 @@ bool MDIWizard::autoCheckQuestions() const
     return autoCheck && autoCheck->value();
 }
 
+core::DurabilityQueue& MDIWizard::pageFileWriter()
+{
+    return pageFileWriter_;
+}
+
+bool MDIWizard::waitForPageFiles()
+{
+    return core::reportDurabilityFailure(pageFileWriter_.waitUntilDone());
+}
+
 pages::WizardPage* MDIWizard::pageOnScreen() const
 {
     return open_.empty() ? nullptr : open_.back().get();
@@ -398,6 +408,10 @@ void MDIWizard::closeEvent(QCloseEvent* event)
     }
     if (page)
         closePage(*page);
+    // Keeping the session for later, deleting it, File > Exit and the end of the wizard all come
+    // once every page file saved is on the disk. A flush that failed is reported here, as a
+    // failed save of its page is, and the closing then goes on as it does after one.
+    waitForPageFiles();
     if (closeSession() == ClosingDecision::Stay) {
         event->ignore();
         showPage(core::state().gfrmCurrent);

@@ -2,6 +2,7 @@
 // MDIWizard: the program's only top-level window. Every page is shown inside it, one at a
 // time, in the one child window it keeps for pages; it carries the menus, checks the system
 // language at start, places pages and runs the closing sequence when it is closed.
+#include "core/durability_queue.h"
 #include "core/page_id.h"
 #include "pages/page_host.h"
 
@@ -42,6 +43,8 @@ public:
     void showPage(core::PageId page) override;
     void closePage(pages::WizardPage& page) override;
     bool autoCheckQuestions() const override;
+    core::DurabilityQueue& pageFileWriter() override;
+    bool waitForPageFiles() override;
 
     // The page on screen (nullptr while none is open).
     pages::WizardPage* pageOnScreen() const;
@@ -71,6 +74,8 @@ private:
     void takeOutOfPageWindow(QWidget& form);
     void settlePageWindow();
 
+    // First, so that it goes last: its end waits for the page files still being flushed.
+    core::DurabilityQueue pageFileWriter_;
     QMdiArea* area_;
     std::unique_ptr<platform::MenuForm> menus_;
     QMdiSubWindow* pageWindow_ = nullptr;
