@@ -368,7 +368,8 @@ TEST(PlanTables, ATotalColumnAddsUpTheMonthsOfOneYearOnly)
 TEST(PlanTables, TheSegmentsAddUpToTheMarketNotToTheBusinesssSales)
 {
     for (const std::string_view form : {kBakery, kFlowerStall}) {
-        const PlanTable& segments = tableOf(planTablesOf(form), "market_segments.csv");
+        const std::vector<PlanTable> tables = planTablesOf(form);
+        const PlanTable& segments = tableOf(tables, "market_segments.csv");
         EXPECT_EQ(segments.rows.back().label, "Total Market");
         EXPECT_EQ(rowOf(segments, "Total Sales"), nullptr);
     }
